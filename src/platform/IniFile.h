@@ -1,0 +1,37 @@
+// The per-table option file: an INI profile file with the semantics of the platform's profile API.
+// Sections and keys match without regard to ASCII case; values are read with surrounding blanks (and one
+// pair of surrounding quotes) removed. The file is GBK on disk; every string here is UTF-8. Each write
+// goes to disk at once through a temporary file and a rename, so a failed write never loses the file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TIniFile {
+public:
+    explicit TIniFile(std::string FileName);
+
+    const std::string& FileName() const { return FFileName; }
+
+    std::string ReadString(const std::string& Section, const std::string& Key, const std::string& Default) const;
+    // Decimal, or hexadecimal with "$" or "0x"; Default when missing or malformed.
+    std::int32_t ReadInteger(const std::string& Section, const std::string& Key, std::int32_t Default) const;
+    // ReadInteger(...) != 0.
+    bool ReadBool(const std::string& Section, const std::string& Key, bool Default) const;
+
+    // Raises std::runtime_error with the file name when the file cannot be written.
+    void WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
+    void WriteInteger(const std::string& Section, const std::string& Key, std::int32_t Value);
+    void WriteBool(const std::string& Section, const std::string& Key, bool Value);  // "1" / "0"
+
+    std::vector<std::string> ReadSections() const;
+    std::vector<std::string> ReadSection(const std::string& Section) const;  // the keys, in file order
+    bool SectionExists(const std::string& Section) const;
+    bool ValueExists(const std::string& Section, const std::string& Key) const;
+    void EraseSection(const std::string& Section);
+    void DeleteKey(const std::string& Section, const std::string& Key);
+
+private:
+    std::string FFileName;
+};
