@@ -7,13 +7,14 @@
 
 TRecordingHost::TRecordingHost() : TComObject(IID_IVeylOpenInterfaceReq) {}
 
-HRESULT TRecordingHost::FailureOf(int Operation) const {
+HRESULT TRecordingHost::Enter(int Operation) {
+    Calls.push_back(Operation);
     const auto Found = Failures.find(Operation);
     return Found == Failures.end() ? S_OK : Found->second;
 }
 
 HRESULT TRecordingHost::GetHostValue(void* Value8) {
-    if (Failed(FailureOf(1))) return FailureOf(1);
+    if (const HRESULT Failure = Enter(1); Failed(Failure)) return Failure;
     ++HostValueRequests;
     std::memset(Value8, 0, 8);
     return S_OK;
@@ -21,9 +22,10 @@ HRESULT TRecordingHost::GetHostValue(void* Value8) {
 
 HRESULT TRecordingHost::FilterText(std::int64_t, const char* Text, std::int32_t TextLen, char** Buffer,
                                    std::int32_t* BufLen) {
-    if (Failed(FailureOf(6))) return FailureOf(6);
+    if (const HRESULT Failure = Enter(6); Failed(Failure)) return Failure;
     const std::string Utf8 = GbkToUtf8(std::string_view(Text, static_cast<std::size_t>(std::max(TextLen, 0))));
     FilteredTexts.push_back(Utf8);
+    if (OnText) OnText(Utf8);
     if (!Filter) {
         std::memcpy(*Buffer, Text, static_cast<std::size_t>(std::max(TextLen, 0)));
         *BufLen = TextLen;
@@ -36,27 +38,27 @@ HRESULT TRecordingHost::FilterText(std::int64_t, const char* Text, std::int32_t 
 }
 
 HRESULT TRecordingHost::CloseTable(std::int64_t Cookie) {
-    if (Failed(FailureOf(12))) return FailureOf(12);
+    if (const HRESULT Failure = Enter(12); Failed(Failure)) return Failure;
     ClosedTables.push_back(Cookie);
     return S_OK;
 }
 
 HRESULT TRecordingHost::GetHostFolder(std::int64_t, char* Buffer) {
-    if (Failed(FailureOf(14))) return FailureOf(14);
+    if (const HRESULT Failure = Enter(14); Failed(Failure)) return Failure;
     const std::string Gbk = Utf8ToGbk(CutToGbkBytes(Folder, 259));
     std::memcpy(Buffer, Gbk.c_str(), Gbk.size() + 1);
     return S_OK;
 }
 
 HRESULT TRecordingHost::GetFaceImages(std::int64_t, IFaceImageList** List) {
-    if (Failed(FailureOf(15))) return FailureOf(15);
+    if (const HRESULT Failure = Enter(15); Failed(Failure)) return Failure;
     *List = FaceImages;
     return S_OK;
 }
 
 HRESULT TRecordingHost::SendData(std::int64_t Cookie, std::int64_t Target, std::int32_t Len,
                                  const std::uint8_t* Data) {
-    if (Failed(FailureOf(19))) return FailureOf(19);
+    if (const HRESULT Failure = Enter(19); Failed(Failure)) return Failure;
     TSentFrame Frame{Cookie, Target, std::vector<std::uint8_t>(Data, Data + std::max(Len, 0))};
     Frames.push_back(Frame);
     if (OnFrame) OnFrame(Frame);

@@ -28,10 +28,12 @@ public:
 
     // What the table did.
     std::uint64_t HostValueRequests = 0;
+    std::vector<int> Calls;                                   // operation numbers, in the order called
     std::vector<TSentFrame> Frames;
     std::vector<std::string> FilteredTexts;                   // UTF-8, as the table passed them
     std::vector<std::int64_t> ClosedTables;                   // cookies of CloseTable calls
     std::function<void(const TSentFrame&)> OnFrame;           // called for each frame, after recording
+    std::function<void(const std::string&)> OnText;           // called for each filtered text (UTF-8)
 
     HRESULT GetHostValue(void* Value8) override;
     HRESULT Unused2() override { return E_NOTIMPL; }
@@ -55,6 +57,7 @@ public:
     HRESULT SendData(std::int64_t Cookie, std::int64_t Target, std::int32_t Len, const std::uint8_t* Data) override;
 
 private:
-    HRESULT FailureOf(int Operation) const;
+    // Records the call of an operation; its configured failure result, or S_OK.
+    HRESULT Enter(int Operation);
     std::string FFilterBuffer;  // storage for a replaced filter result
 };

@@ -1,0 +1,5 @@
+#include "CustomPluginAdvice.h"
+
+TCustomPluginAdvice::TCustomPluginAdvice(QWidget* Parent) : TLovelyPanel(Parent) {}
+
+void TCustomPluginAdvice::ShowPanel() { ShowFocused(this); }

@@ -1,0 +1,38 @@
+#include "CustomPluginDialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+TCustomPluginDialog::TCustomPluginDialog(QWidget* Parent) : TLovelyPanel(Parent) {}
+
+TCustomPluginDialog* TCustomPluginDialog::SetMode(std::uint8_t Mode) {
+    FMode = Mode;
+    return this;
+}
+
+int TCustomPluginDialog::ShowModal() {
+    QWidget* Form = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!Form) return 1;
+    const QPointer<QWidget> Focused = QApplication::focusWidget();
+    if (!Form->isVisible()) Form->show();
+    const QPointer<TCustomPluginDialog> Self(this);
+    const int Result = TLovelyPanel::ShowModal();
+    if (!Self) return Result;
+    FMessage.clear();
+    if (Focused && Focused->isVisible()) Focused->setFocus();
+    return Result;
+}
+
+void TCustomPluginDialog::keyPressEvent(QKeyEvent* Event) {
+    switch (Event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        SetModalResult(1);
+        break;
+    case Qt::Key_Escape:
+        SetModalResult(2);
+        break;
+    default:
+        TLovelyPanel::keyPressEvent(Event);
+    }
+}

@@ -1,0 +1,3 @@
+#include "CustomPluginEvents.h"
+
+TCustomPluginEvents::TCustomPluginEvents(QWidget* Parent) : TLovelyPanel(Parent) {}

@@ -1,0 +1,11 @@
+#include "CustomPluginOption.h"
+
+#include "CustomPluginShare.h"
+
+TCustomPluginOption::TCustomPluginOption(QWidget* Parent) : TLovelyPanel(Parent) {}
+
+void TCustomPluginOption::ShowPanel() { ShowFocused(this); }
+
+void TCustomPluginOption::AcceptOptions() {
+    if (Share()) Share()->OptionAccepted();
+}

@@ -1,0 +1,3 @@
+#include "CustomPluginScore.h"
+
+TCustomPluginScore::TCustomPluginScore(QWidget* Parent) : TLovelyPanel(Parent) {}

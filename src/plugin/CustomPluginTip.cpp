@@ -1,0 +1,3 @@
+#include "CustomPluginTip.h"
+
+TCustomPluginTip::TCustomPluginTip(QWidget* Parent) : TLovelyPanel(Parent) {}

@@ -1,0 +1,3 @@
+#include "PluginShare50.h"
+
+TPluginShare50::TPluginShare50(QObject* Owner) : TCustomPluginShare(Owner) {}

@@ -1,0 +1,61 @@
+#include "TemplatePicConfigText.h"
+
+#include "TemplatePicConfigKeys.h"
+
+#include <algorithm>
+
+namespace {
+
+class TKeyLister {
+public:
+    void Section(const std::string& Name) { FSection = Name; }
+    void Int(const std::string& Key, std::int32_t&, std::int32_t, TConfigRule) { Add(Key); }
+    void Bool(const std::string& Key, bool&) { Add(Key); }
+    void Text(const std::string& Key, std::string&) { Add(Key); }
+
+    std::vector<TPicConfigKey> Keys;
+
+private:
+    void Add(const std::string& Key) { Keys.push_back({FSection, Key}); }
+    std::string FSection;
+};
+
+// Gathers "Key=Value" lines per section, a section met again continuing its first block.
+class TIniFormatter {
+public:
+    void Section(const std::string& Name) {
+        auto Found = std::find_if(FSections.begin(), FSections.end(), [&](const auto& S) { return S.first == Name; });
+        FCurrent = Found != FSections.end() ? &Found->second : &FSections.emplace_back(Name, std::string()).second;
+    }
+    void Int(const std::string& Key, std::int32_t& Value, std::int32_t, TConfigRule) { Line(Key, std::to_string(Value)); }
+    void Bool(const std::string& Key, bool& Value) { Line(Key, Value ? "1" : "0"); }
+    void Text(const std::string& Key, std::string& Value) { Line(Key, Value); }
+
+    std::string Result() const {
+        std::string Text;
+        for (const auto& [Name, Lines] : FSections) Text += "[" + Name + "]\r\n" + Lines + "\r\n";
+        return Text;
+    }
+
+private:
+    void Line(const std::string& Key, const std::string& Value) { *FCurrent += Key + "=" + Value + "\r\n"; }
+
+    std::vector<std::pair<std::string, std::string>> FSections;
+    std::string* FCurrent = nullptr;
+};
+
+} // namespace
+
+std::vector<TPicConfigKey> ListPicConfigKeys() {
+    TTemplatePicConfig Config;
+    TKeyLister Lister;
+    VisitPicConfig(Lister, Config);
+    return Lister.Keys;
+}
+
+std::string FormatPicConfig(const TTemplatePicConfig& Config) {
+    TTemplatePicConfig Copy = Config;
+    TIniFormatter Formatter;
+    VisitPicConfig(Formatter, Copy);
+    return Formatter.Result();
+}

@@ -1,0 +1,148 @@
+// Frames from the server that are short or lie about their lengths: the table reads none of them past
+// their end, reports and goes on; afterwards it still answers a chat line.
+#include "TableTest.h"
+
+#include "TableSetupMessage.h"
+
+#include <cstring>
+#include <random>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class TBadFramesTest : public TTableTest {
+protected:
+    void SetUp() override {
+        TTableTest::SetUp();
+        StartTable();
+        FillRoom();
+    }
+    // The table still works: a chat line from another player passes the filter.
+    void ExpectTableAnswers(const std::string& Context) {
+        Forget();
+        ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "还在吗")), S_OK) << Context;
+        EXPECT_THAT(Host().FilteredTexts, ElementsAre("还在吗")) << Context;
+    }
+    // Sends the frame from an exactly sized heap buffer, so that a read past its end shows under
+    // AddressSanitizer.
+    HRESULT SendExact(const TFrame& Frame) {
+        const std::unique_ptr<std::uint8_t[]> Exact(new std::uint8_t[Frame.size() ? Frame.size() : 1]);
+        if (!Frame.empty()) std::memcpy(Exact.get(), Frame.data(), Frame.size());
+        return Plugin->DoCommand(static_cast<std::int32_t>(Frame.size()), Exact.get());
+    }
+};
+
+TFrame Cut(TFrame Frame, std::size_t Size) {
+    Frame.resize(Size);
+    return Frame;
+}
+
+TFrame WithInt32(TFrame Frame, std::size_t Offset, std::int32_t Value) {
+    std::memcpy(Frame.data() + Offset, &Value, 4);
+    return Frame;
+}
+
+TFrame WithUInt16(TFrame Frame, std::size_t Offset, std::uint16_t Value) {
+    std::memcpy(Frame.data() + Offset, &Value, 2);
+    return Frame;
+}
+
+TEST_F(TBadFramesTest, ShortAndLyingFrames) {
+    const TFrame OneUser = TServerFrames::UserList({User(20001, "某人", 1, 0)});
+    const std::vector<TResultEntry> Three = {{OwnUserID, 1, 1, 1, 1}, {SecondUserID, 1, 1, 1, 1}, {ThirdUserID, 1, 1, 1, 1}};
+    TTableSetupMessage Setup;
+    Setup.Players = {{OwnUserID, OwnNickName, 0, 0, 0}};
+    const TFrame SetupFrame = TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes());
+    TFrame ServerData = {4, 2};
+    ServerData.resize(22, 0);
+
+    const struct {
+        const char* Name;
+        TFrame Frame;
+    } Cases[] = {
+        {"seat change of 5 bytes", {14, 1, 2, 3, 4}},
+        {"seat change without its flags", Cut(TServerFrames::UserSeat(SecondUserID, 1, 1), 10)},
+        {"user list counting more users than it holds", WithInt32(OneUser, 1, 3)},
+        {"user list counting 201 users", WithInt32(OneUser, 1, 201)},
+        {"user list with a negative count", WithInt32(OneUser, 1, -1)},
+        {"user list with half a record", Cut(OneUser, 5 + 100)},
+        {"user list without a count", {9, 1}},
+        {"user enter with half a record", Cut(TServerFrames::UserEnter(User(20002, "某人", 1, 1)), 100)},
+        {"user leave of 4 bytes", {12, 1, 2, 3}},
+        {"user state without the state", Cut(TServerFrames::UserState(SecondUserID, 1), 9)},
+        {"user value without the value", Cut(TServerFrames::UserValue(SecondUserID, 1), 11)},
+        {"result block shorter than its count", Cut(TServerFrames::GameResult(1, Three), 6 + 40)},
+        {"result counting 201 entries", WithInt32(TServerFrames::GameResult(1, Three), 2, 201)},
+        {"result counting past the block", WithInt32(TServerFrames::GameResult(1, Three), 2, 0x7FFFFFFF)},
+        {"result without a count", {16, 1, 3}},
+        {"table frame of 9 bytes", Cut(TServerFrames::TableFrame(SecondUserID, 67), 9)},
+        {"table frame of 1 byte", {3}},
+        {"ready without its flag", Cut(TServerFrames::UserReady(SecondUserID), 10 + 5)},
+        {"user flag without its value", Cut(TServerFrames::TableFrame(0, 33, std::vector<std::uint8_t>(9, 0)), 10 + 4)},
+        {"bank result of 2 bytes", TServerFrames::TableFrame(0, TServerFrames::BankResult, {1, 0})},
+        {"prop notice without payload", TServerFrames::TableFrame(0, TServerFrames::PropNotice)},
+        {"empty game data", TServerFrames::TableFrame(0, TServerFrames::GameData)},
+        {"table setup cut short", Cut(SetupFrame, 10 + 60)},
+        {"table setup counting more players than it holds", WithInt32(SetupFrame, 10 + 148, 5)},
+        {"table setup counting 201 players", WithInt32(SetupFrame, 10 + 148, 201)},
+        {"system text message without NUL", TServerFrames::TableFrame(0, TServerFrames::GameData, {254, 'a', 'b'})},
+        {"bulletin whose length passes the end", WithUInt16(TServerFrames::Bulletin("公告内容"), 1, 3000)},
+        {"bulletin of 1 byte", {25}},
+        {"bulletin of 2 bytes", {25, 9}},
+        {"show table of 1 byte", {26}},
+        {"user text of 5 bytes", {31, 1, 2, 3, 4}},
+        {"user text without text", Cut(TServerFrames::UserText(SecondUserID, ""), 9)},
+        {"server data without its header", {4, 2, 1}},
+        {"server data longer than it is", WithInt32(ServerData, 14, 1000)},
+        {"server data with a negative length", WithInt32(ServerData, 14, -1)},
+        {"server notice without its value", {4, 0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(SendExact(Case.Frame), S_OK) << Case.Name;
+        ExpectTableAnswers(Case.Name);
+    }
+}
+
+TEST_F(TBadFramesTest, RandomBytesOfEveryLengthForEveryMainType) {
+    std::mt19937 Random(20240601);
+    std::uniform_int_distribution<int> Byte(0, 255);
+    for (int MainType = 0; MainType < 256; ++MainType) {
+        for (std::size_t Length = 1; Length <= 64; ++Length) {
+            TFrame Frame(Length);
+            for (std::uint8_t& Each : Frame) Each = static_cast<std::uint8_t>(Byte(Random));
+            Frame[0] = static_cast<std::uint8_t>(MainType);
+            SendExact(Frame);
+        }
+    }
+    ExpectTableAnswers("after random frames");
+}
+
+TEST_F(TBadFramesTest, RandomPayloadsOfEveryLengthForEveryTableSubType) {
+    std::mt19937 Random(20240602);
+    std::uniform_int_distribution<int> Byte(0, 255);
+    for (int Sub = 0; Sub < 256; ++Sub) {
+        for (std::size_t Length = 0; Length <= 54; ++Length) {
+            std::vector<std::uint8_t> Payload(Length);
+            for (std::uint8_t& Each : Payload) Each = static_cast<std::uint8_t>(Byte(Random));
+            SendExact(TServerFrames::TableFrame(SecondUserID, static_cast<std::uint8_t>(Sub), Payload));
+        }
+    }
+    ExpectTableAnswers("after random table frames");
+}
+
+TEST_F(TBadFramesTest, RandomGameMessagesOfEveryLengthForEveryFirstByte) {
+    std::mt19937 Random(20240603);
+    std::uniform_int_distribution<int> Byte(0, 255);
+    for (int First = 0; First < 256; ++First) {
+        for (std::size_t Length = 1; Length <= 64; ++Length) {
+            std::vector<std::uint8_t> Message(Length);
+            for (std::uint8_t& Each : Message) Each = static_cast<std::uint8_t>(Byte(Random));
+            Message[0] = static_cast<std::uint8_t>(First);
+            SendExact(TServerFrames::TableFrame(0, TServerFrames::GameData, Message));
+        }
+    }
+    ExpectTableAnswers("after random game messages");
+}
+
+} // namespace

@@ -1,0 +1,4 @@
+#include "TableModule.h"
+
+TTableModule::TTableModule()
+    : Folder(PELLIMOR_MODULE_FILE), Sounds(Folder.Path() + "sounds.log"), Module(Folder.ModuleFile()) {}

@@ -1,0 +1,16 @@
+// The table module of one test process, loaded once: its private folder, the sound log, and the module
+// loaded through the host's loader. Everything in the process uses this one copy.
+#pragma once
+
+#include "ModuleFolder.h"
+#include "PluginModule.h"
+#include "SoundLog.h"
+
+class TTableModule {
+public:
+    TTableModule();
+
+    TModuleFolder Folder;
+    TSoundLog Sounds;
+    TPluginModule Module;
+};

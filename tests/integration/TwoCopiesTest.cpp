@@ -1,0 +1,100 @@
+// Two copies of the own player at one table (the same cookie) are refused: in one process and across
+// processes; the guard goes with the table that holds it, also when its process crashes.
+#include "TableTest.h"
+
+#include <QProcess>
+
+#include <algorithm>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+using TTwoCopiesTest = TTableTest;
+
+const std::string Refusal = "同一桌不可启动两个号,您不能坐在这里！";
+
+TEST_F(TTwoCopiesTest, SecondEntryObjectAtTheSameTableIsRefused) {
+    const std::int64_t Shared = NewCookie();
+    IPluginInterface50* First = NewPlugin();
+    ASSERT_EQ(StartPlugin(First, Shared), S_OK);
+    ASSERT_THAT(SentFrames(), ElementsAre(EnterFrame(OwnUserID)));
+    Forget();
+
+    TRecordingHost* SecondHost = NewHost();
+    IPluginInterface50* Second = NewPlugin(SecondHost);
+    EXPECT_EQ(StartPlugin(Second, Shared), S_OK);
+    for (const TRecordingHost::TSentFrame& Frame : SecondHost->Frames) EXPECT_NE(Frame.Data, EnterFrame(OwnUserID));
+    EXPECT_THAT(SecondHost->ClosedTables, ElementsAre(Shared));
+    EXPECT_THAT(Played(), Contains("Public_Error.wav"));
+    EXPECT_TRUE(Modals.SawText(Refusal));
+
+    // The refused copy stays closed; the first one is untouched and still plays.
+    EXPECT_THAT(Host().Calls, Not(Contains(19)));
+    ASSERT_EQ(First->DoCommand(10, TServerFrames::TableFrame(0, TServerFrames::GameStart).data()), S_OK);
+    EXPECT_THAT(Host().FilteredTexts, ElementsAre("****游戏开始****"));
+}
+
+TEST_F(TTwoCopiesTest, GuardGoesWithTheTableThatHoldsIt) {
+    const std::int64_t Shared = NewCookie();
+    IPluginInterface50* First = Table().Module.NewPlugin();
+    ASSERT_EQ(First->SetInterface(&Host()), S_OK);
+    ASSERT_EQ(StartPlugin(First, Shared), S_OK);
+    ASSERT_EQ(First->ClosePlugin(0), S_OK);
+    Table().Module.ReleasePlugin(First);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    TRecordingHost* Later = NewHost();
+    ASSERT_EQ(StartPlugin(NewPlugin(Later), Shared), S_OK);
+    ASSERT_FALSE(Later->Frames.empty());
+    EXPECT_EQ(Later->Frames[0].Data, EnterFrame(OwnUserID));
+    EXPECT_FALSE(Modals.SawText(Refusal));
+}
+
+// One table_holder process at the cookie; reads its first line.
+class THolder {
+public:
+    THolder(std::int64_t Cookie, const char* Mode) {
+        Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Process.start(PELLIMOR_TABLE_HOLDER, {QString::number(Cookie), Mode});
+    }
+    ~THolder() {
+        if (Process.state() == QProcess::NotRunning) return;
+        Process.closeWriteChannel();
+        if (!Process.waitForFinished(30000)) Process.kill();
+        Process.waitForFinished();
+    }
+    std::string FirstLine() {
+        while (!Process.canReadLine())
+            if (!Process.waitForReadyRead(60000)) return "(no answer)";
+        return Process.readLine().trimmed().toStdString();
+    }
+    QProcess Process;
+};
+
+TEST_F(TTwoCopiesTest, SecondProcessAtTheSameTableIsRefused) {
+    const std::int64_t Shared = NewCookie();
+    THolder First(Shared, "hold");
+    ASSERT_EQ(First.FirstLine(), "entered");
+    THolder Second(Shared, "hold");
+    EXPECT_EQ(Second.FirstLine(), "refused");
+
+    THolder OtherTable(NewCookie(), "hold");
+    EXPECT_EQ(OtherTable.FirstLine(), "entered");
+}
+
+TEST_F(TTwoCopiesTest, CrashedProcessDoesNotBlockALaterOne) {
+    const std::int64_t Shared = NewCookie();
+    {
+        THolder Crashing(Shared, "crash");
+        ASSERT_EQ(Crashing.FirstLine(), "entered");
+        ASSERT_TRUE(Crashing.Process.waitForFinished(30000));
+        EXPECT_EQ(Crashing.Process.exitStatus(), QProcess::CrashExit);
+    }
+    THolder Later(Shared, "hold");
+    EXPECT_EQ(Later.FirstLine(), "entered");
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// pack-tool: writes and reads the skin's resource packs.
+//   pack-tool create OUT.dat DIR [--pack-key K] [--file-key K]
+//   pack-tool list PACK.dat
+//   pack-tool extract PACK.dat DIR
+//   pack-tool verify PACK.dat
+// Exit status 0 on success, 1 when a command fails, 2 for a wrong command line.
+#include "PackToolCommands.h"
+
+#include "resources/IntegerText.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const SUsage = "usage: pack-tool create OUT.dat DIR [--pack-key K] [--file-key K]\n"
+                           "       pack-tool list PACK.dat\n"
+                           "       pack-tool extract PACK.dat DIR\n"
+                           "       pack-tool verify PACK.dat\n";
+
+struct EUsage {};
+
+std::uint8_t ParseKey(const std::string& Text) {
+    const auto Value = TryStrToInt(Text);
+    if (!Value || *Value < 0 || *Value > 255) throw EUsage();
+    return static_cast<std::uint8_t>(*Value);
+}
+
+TPackCreateOptions ParseCreateOptions(const std::vector<std::string>& Args) {
+    TPackCreateOptions Options;
+    for (std::size_t I = 3; I < Args.size(); I += 2) {
+        if (I + 1 >= Args.size()) throw EUsage();
+        if (Args[I] == "--pack-key")
+            Options.PackKey = ParseKey(Args[I + 1]);
+        else if (Args[I] == "--file-key")
+            Options.FileKey = ParseKey(Args[I + 1]);
+        else
+            throw EUsage();
+    }
+    return Options;
+}
+
+void Run(const std::vector<std::string>& Args) {
+    const std::string Command = Args.empty() ? std::string() : Args[0];
+    if (Command == "create" && Args.size() >= 3)
+        CreatePack(Args[1], Args[2], ParseCreateOptions(Args));
+    else if (Command == "list" && Args.size() == 2)
+        ListPack(Args[1], std::cout);
+    else if (Command == "extract" && Args.size() == 3)
+        ExtractPack(Args[1], Args[2]);
+    else if (Command == "verify" && Args.size() == 2)
+        VerifyPack(Args[1], std::cout);
+    else
+        throw EUsage();
+}
+
+} // namespace
+
+int main(int Argc, char** Argv) {
+    try {
+        Run(std::vector<std::string>(Argv + 1, Argv + Argc));
+        return 0;
+    } catch (const EUsage&) {
+        std::cerr << SUsage;
+        return 2;
+    } catch (const std::exception& Error) {
+        std::cerr << "pack-tool: " << Error.what() << '\n';
+        return 1;
+    }
+}
