@@ -17,7 +17,7 @@ class TTemplateHintCycle {
     void Reset();
     // The next proposal of the hand (sorted descending) against TrickType, the play to beat (cleared when
     // leading), as its cards sorted descending. False, with Cards empty, when the hand holds no play that
-    // beats it: the caller passes.
+    // beats it: the caller passes. Cards must not be the hand itself.
     bool Next(const TCardTypeInfo& TrickType, std::span<const TGameCard> Hand, TGameCardAry& Cards);
 
     // Set until the first proposal of a cycle is made.

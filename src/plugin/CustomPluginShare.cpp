@@ -77,7 +77,8 @@ std::vector<std::uint8_t> GbkBytes(const std::string& Text) {
 } // namespace
 
 TCustomPluginShare::TCustomPluginShare(QObject* Owner)
-    : QObject(Owner), FOwnerForm(qobject_cast<QWidget*>(Owner)), FUserMenu(std::make_unique<TPluginUserMenu>()) {
+    : QObject(Owner), FOwnerForm(qobject_cast<QWidget*>(Owner)), FUserMenu(std::make_unique<TPluginUserMenu>()),
+      FTickSource(GetTickCount), FModuleFolder(ModuleFolder()) {
     FUserMenu->OnItemClick = [this](int Item) { ReportingCall([&] { UserMenuClick(Item); }); };
     FClassID = TPluginComServer::ClassID();
     FIconName = TPluginComServer::VersionInformation().InternalName;
@@ -87,9 +88,6 @@ TCustomPluginShare::~TCustomPluginShare() {
     if (FHost) FHost->Release();
 }
 
-std::uint32_t TCustomPluginShare::TickCount() const { return GetTickCount(); }
-
-std::string TCustomPluginShare::PluginModuleFolder() const { return ModuleFolder(); }
 
 // ---- Panel links
 
@@ -134,7 +132,7 @@ void TCustomPluginShare::SetInterface(IVeylOpenInterfaceReq* Host) {
 
 void TCustomPluginShare::StartPlugin(const std::string& Title, const std::string& NickName, std::int64_t Cookie,
                                      std::int64_t FormHandle, std::int64_t UserID, std::uint16_t Face) {
-    FLastBroadcastTick = TickCount();
+    FLastBroadcastTick = FTickSource();
     FCookie = Cookie;
     FFormHandle = FormHandle;
     FOwnUserID = UserID;
@@ -151,7 +149,7 @@ void TCustomPluginShare::StartPlugin(const std::string& Title, const std::string
     }
     const std::string ClassIdText = GUIDToString(FClassID);
     FFaceBigFolder = FHostFolder + "Face/Big/";
-    FPluginFolder = WithTrailingSlash(PluginModuleFolder());
+    FPluginFolder = WithTrailingSlash(FModuleFolder);
     FSoundFolder = FPluginFolder + "Sound/" + ClassIdText + "/";
     FImageFolder = FPluginFolder + "Image/" + ClassIdText + "/";
     if (FHost) OleCheck(FHost->GetFaceImages(FCookie, &FFaceImages));
@@ -673,7 +671,7 @@ int TCustomPluginShare::SendBroadcast(const std::string& Text) {
             ShowSystemLine("广播信息不能超过80个字符！");
             return 1;
         }
-        const std::uint32_t Now = TickCount();
+        const std::uint32_t Now = FTickSource();
         const std::int64_t Elapsed = static_cast<std::uint32_t>(Now - FLastBroadcastTick);
         if ((5000 - Elapsed) / 1000 > 0) {
             ShowSystemLine("不能频繁发送广播信息!");

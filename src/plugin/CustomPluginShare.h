@@ -209,11 +209,13 @@ public:
     TChatTextEvent OnChatText;
     TCommandEvent OnPrepCommand;
 
-protected:
-    // Milliseconds since boot (32-bit, wrapping): the clock of the broadcast interval.
-    virtual std::uint32_t TickCount() const;
-    // The folder of the module file, with a trailing '/'.
-    virtual std::string PluginModuleFolder() const;
+    // The clock of the broadcast interval, in milliseconds (32-bit, wrapping); the system tick count
+    // unless another is given.
+    using TTickSource = std::function<std::uint32_t()>;
+    void SetTickSource(TTickSource Source) { FTickSource = std::move(Source); }
+    // The folder the table's own files (options, sounds, pictures) are taken from at start; the module
+    // file's folder unless another is given.
+    void SetModuleFolder(std::string Folder) { FModuleFolder = std::move(Folder); }
 
 private:
     template <typename TPanel> void Link(QPointer<TPanel>& Field, TPanel* Panel);
@@ -287,4 +289,6 @@ private:
     TPluginLevels FLevels;
     std::int64_t FFormHandle = 0;
     TBytes FCommand;
+    TTickSource FTickSource;
+    std::string FModuleFolder;
 };

@@ -173,4 +173,12 @@ TEST(FindBeatingPlay, ProposalsAndFailures) {
     }
 }
 
+TEST(FindBeatingPlay, TheOutputsMayBeTheInputsThemselves) {
+    TCardTypeInfo Record = Play("9");
+    TGameCardAry Hand = Cards("2 J J T");
+    Logic.FindBeatingPlay(Record, Hand, true, Record.KeyCard, Record, Hand);
+    EXPECT_EQ(Ranks(Hand), "T");
+    EXPECT_EQ(Record, Play("T"));
+}
+
 } // namespace

@@ -1,2 +1,2 @@
-// A shared library that is not a table module: it has no version block and none of the exports.
+// A shared library that is not a table module: none of the exports (and, built plain, no version block).
 extern "C" int PellimorBareModuleAnswer() { return 42; }

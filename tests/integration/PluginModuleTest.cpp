@@ -34,6 +34,7 @@ TEST(TPluginModuleTest, RefusesWhatIsNotATableModule) {
         {"missing file", Missing, "插件模块文件不存在"},
         {"text file", Text, "插件模块没有版本信息"},
         {"library without version block", PELLIMOR_BARE_MODULE, "插件模块没有版本信息"},
+        {"library without the exports", PELLIMOR_EXPORTLESS_MODULE, "插件模块缺少导出函数 DllGetClassObject"},
     };
     for (const auto& Case : Cases) {
         const std::string Message = LoadError(Case.File);

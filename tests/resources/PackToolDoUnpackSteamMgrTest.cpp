@@ -245,14 +245,17 @@ TEST_F(PackReader, EveryFlippedBitOutsideTheDigestIsRejected) {
 }
 
 TEST_F(PackReader, HeaderAndTableFaultsRaiseTheirMessages) {
-    auto Valid = [] {
-        TRawPack Pack;
-        Pack.Files = {{1, "A.txt", 0, 3}};
-        Pack.Folders = {{"F", {{2, "B.txt", 0, 2}}}};
-        Pack.Data = BytesOf("aaabb");
-        Pack.Files[0].Offset = static_cast<std::int64_t>(Pack.DataStart());
-        Pack.Folders[0].Files[0].Offset = Pack.Files[0].Offset + 3;
-        return Pack;
+    // Lays the files of positive size out one after the other from the start of the data area.
+    auto LayOut = [](TRawPack& Pack) {
+        auto Offset = static_cast<std::int64_t>(Pack.DataStart());
+        auto Place = [&](TRawEntry& File) {
+            if (File.Size <= 0) return;
+            File.Offset = Offset;
+            Offset += File.Size;
+        };
+        for (TRawEntry& File : Pack.Files) Place(File);
+        for (TRawFolder& Folder : Pack.Folders)
+            for (TRawEntry& File : Folder.Files) Place(File);
     };
     struct Case {
         const char* Name;
@@ -273,8 +276,12 @@ TEST_F(PackReader, HeaderAndTableFaultsRaiseTheirMessages) {
         {"negative size", [](TRawPack& P) { P.Files[0].Size = -5; P.Files[0].Offset = 1LL << 60; }, ""},
     };
     for (const Case& C : Cases) {
-        TRawPack Pack = Valid();
+        TRawPack Pack;
+        Pack.Files = {{1, "A.txt", 0, 3}};
+        Pack.Folders = {{"F", {{2, "B.txt", 0, 2}}}};
+        Pack.Data = BytesOf("aaabb");
         C.Change(Pack);
+        LayOut(Pack);
         EXPECT_EQ(LoadBytes(Pack.Build()), C.Expected) << C.Name;
     }
     EXPECT_EQ(Extracted(Reader, "A.txt"), "<none>");  // the last case: a negative size is absent

@@ -1,0 +1,94 @@
+#include "ShareFixture.h"
+
+#include "platform/ErrorReporter.h"
+#include "platform/GbkText.h"
+#include "plugin/PluginComServer.h"
+
+#include <fstream>
+#include <unistd.h>
+
+std::int64_t UniqueCookie() {
+    static std::int64_t Counter = 0;
+    return (static_cast<std::int64_t>(getpid()) << 20) + ++Counter;
+}
+
+TShareFixture::TShareFixture()
+    : Cookie(UniqueCookie()), Share(*Form.PluginShare()), Client(new TRecordingClient(Log, &Form)),
+      UserPanel(new TRecordingUser(Log, &Form)), Chat(new TRecordingChat(Log, &Form)),
+      Dialog(new TRecordingDialog(Log, &Form)), Action(new TRecordingAction(Log, &Form)),
+      Option(new TRecordingOption(Log, &Form)), Score(new TRecordingScore(Log, &Form)),
+      Events(new TRecordingEvents(Log, &Form)), Advice(new TRecordingAdvice(Log, &Form)) {
+    SetErrorReporter([this](const std::string& Message) { Errors.push_back(Message); });
+    SetMciBackend(Sounds);
+    Share.SetModuleFolder(ModuleFolder.path().toStdString() + "/");
+    Share.SetTickSource([this] { return Now; });
+    Share.SetPluginClient(Client);
+    Share.SetPluginUser(UserPanel);
+    Share.SetPluginChat(Chat);
+    Share.SetPluginDialog(Dialog);
+    Share.SetPluginAction(Action);
+    Share.SetPluginOption(Option);
+    Share.SetPluginScore(Score);
+    Share.SetPluginEvents(Events);
+    Share.SetPluginAdvice(Advice);
+    std::filesystem::create_directories(SoundFolder());
+}
+
+TShareFixture::~TShareFixture() {
+    Host->Release();
+    SetMciBackend(nullptr);
+    SetErrorReporter(nullptr);
+}
+
+std::string TShareFixture::SoundFolder() const {
+    return ModuleFolder.path().toStdString() + "/Sound/" + TPluginComServer::ClassIdText() + "/";
+}
+
+void TShareFixture::Start(const std::string& NickName) {
+    Share.SetInterface(Host);
+    Share.StartPlugin("斗地主", NickName, Cookie, static_cast<std::int64_t>(Form.winId()), OwnID, 3);
+    TakeLog();
+    TakeFrames();
+    Sounds->Commands.clear();
+}
+
+void TShareFixture::Command(const std::vector<std::uint8_t>& Frame) {
+    // A buffer of exactly the frame's size, so that a read past its end is a read outside the buffer.
+    const std::unique_ptr<std::uint8_t[]> Exact(new std::uint8_t[Frame.size()]);
+    std::copy(Frame.begin(), Frame.end(), Exact.get());
+    Share.DoCommand(TBytes(Exact.get(), Frame.size()));
+}
+
+void TShareFixture::EnterUsers(const std::vector<TUserRecord>& Users) {
+    std::vector<TUserRecord> All = Users;
+    if (std::none_of(All.begin(), All.end(), [](const TUserRecord& U) { return U.UserID == OwnID; }))
+        All.insert(All.begin(), User(OwnID, 0, 1, "自己"));
+    Command(TServerFrames::UserList(All));
+}
+
+void TShareFixture::SetupTable(const TTableSetupMessage& Setup) {
+    Command(TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes()));
+}
+
+void TShareFixture::WriteOptions(const std::string& Text) {
+    std::ofstream File(ModuleFolder.path().toStdString() + "/" + TPluginComServer::ClassIdText() + ".ini",
+                       std::ios::binary);
+    File << Utf8ToGbk(Text);
+}
+
+void TShareFixture::AddSound(const std::string& Name) { std::ofstream(SoundFolder() + Name) << "sound"; }
+
+TCallLog TShareFixture::TakeLog() { return std::exchange(Log, {}); }
+
+std::vector<TRecordingHost::TSentFrame> TShareFixture::TakeFrames() { return std::exchange(Host->Frames, {}); }
+
+TUserRecord TShareFixture::User(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
+                                const std::string& NickName) {
+    TUserRecord Record;
+    Record.UserID = UserID;
+    Record.Seat = Seat;
+    Record.Seated = Seated;
+    Record.NickName = NickName;
+    Record.UserName = "u" + std::to_string(UserID);
+    return Record;
+}
