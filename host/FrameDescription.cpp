@@ -19,19 +19,32 @@ std::string Hex(const std::uint8_t* Data, std::size_t Size) {
 
 std::string TableSubName(std::uint8_t Sub) {
     switch (Sub) {
-    case 1: return "game data";
-    case 2: return "enter table";
-    case 3: return "ready";
-    case 4: return "table byte";
-    case 5: return "table block";
-    case 6: return "kick request";
-    case 7: return "VIP request";
-    case 8: return "space request";
-    case 33: return "user flag";
-    case 66: return "shout";
-    case 67: return "chat";
-    case 96: return "leave seat";
-    default: return "sub type " + std::to_string(Sub);
+    case 1:
+        return "game data";
+    case 2:
+        return "enter table";
+    case 3:
+        return "ready";
+    case 4:
+        return "table byte";
+    case 5:
+        return "table block";
+    case 6:
+        return "kick request";
+    case 7:
+        return "VIP request";
+    case 8:
+        return "space request";
+    case 33:
+        return "user flag";
+    case 66:
+        return "shout";
+    case 67:
+        return "chat";
+    case 96:
+        return "leave seat";
+    default:
+        return "sub type " + std::to_string(Sub);
     }
 }
 
@@ -42,7 +55,8 @@ std::string DescribeTableFrame(TByteReader& Reader) {
     const std::uint8_t* Payload = Reader.Take(PayloadSize);
     std::string Line = "table frame from " + std::to_string(Sender) + ": " + TableSubName(Sub);
     if (Sub == 66 || Sub == 67)
-        return Line + " \"" + GbkToUtf8(std::string_view(reinterpret_cast<const char*>(Payload), PayloadSize)) + "\"";
+        return Line + " \"" +
+               GbkToUtf8(std::string_view(reinterpret_cast<const char*>(Payload), PayloadSize)) + "\"";
     return PayloadSize ? Line + " [" + Hex(Payload, PayloadSize) + "]" : Line;
 }
 
@@ -53,16 +67,21 @@ std::string DescribeFrame(std::int64_t Target, const std::vector<std::uint8_t>& 
     try {
         TByteReader Reader(Frame.data(), Frame.size());
         switch (Reader.Read<std::uint8_t>()) {
-        case 3: return DescribeTableFrame(Reader) + To;
-        case 4: return "server data, " + std::to_string(Frame.size()) + " bytes" + To;
-        case 7: return "table setup acknowledged by " + std::to_string(Reader.Read<std::int64_t>()) + To;
-        case 11: return "leave room: " + std::to_string(Reader.Read<std::int64_t>()) + To;
+        case 3:
+            return DescribeTableFrame(Reader) + To;
+        case 4:
+            return "server data, " + std::to_string(Frame.size()) + " bytes" + To;
+        case 7:
+            return "table setup acknowledged by " + std::to_string(Reader.Read<std::int64_t>()) + To;
+        case 11:
+            return "leave room: " + std::to_string(Reader.Read<std::int64_t>()) + To;
         case 13: {
             const auto Seat = Reader.Read<std::uint8_t>();
             const auto Seated = Reader.Read<std::uint8_t>();
             return "seat request: seat " + std::to_string(Seat) + (Seated ? ", sit" : ", stand") + To;
         }
-        default: break;
+        default:
+            break;
         }
     } catch (const EReadError&) {
     }

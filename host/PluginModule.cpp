@@ -3,6 +3,9 @@
 #include "platform/Com.h"
 #include "platform/VersionBlock.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -52,8 +55,11 @@ TPluginModule::TPluginModule(const std::string& FileName) : FFileName(FileName) 
 }
 
 TPluginModule::~TPluginModule() {
-    for (auto Plugin = FPlugins.rbegin(); Plugin != FPlugins.rend(); ++Plugin) (*Plugin)->Release();
+    for (auto Plugin = FPlugins.rbegin(); Plugin != FPlugins.rend(); ++Plugin)
+        (*Plugin)->Release();
     FFactory->Release();
+    // Widgets of the module whose deletion is still pending go before its code does.
+    if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // A module that still has objects alive elsewhere stays loaded for the rest of the process.
     if (FCanUnloadNow() == S_OK) dlclose(FHandle);
 }
@@ -83,4 +89,6 @@ void* TPluginModule::ResolveExport(const char* Name) const {
     return Address;
 }
 
-void TPluginModule::Fail(const std::string& Reason) const { throw EPluginModuleError(Reason + ": " + FFileName); }
+void TPluginModule::Fail(const std::string& Reason) const {
+    throw EPluginModuleError(Reason + ": " + FFileName);
+}

@@ -23,7 +23,8 @@ HRESULT TRecordingHost::GetHostValue(void* Value8) {
 HRESULT TRecordingHost::FilterText(std::int64_t, const char* Text, std::int32_t TextLen, char** Buffer,
                                    std::int32_t* BufLen) {
     if (const HRESULT Failure = Enter(6); Failed(Failure)) return Failure;
-    const std::string Utf8 = GbkToUtf8(std::string_view(Text, static_cast<std::size_t>(std::max(TextLen, 0))));
+    const std::string Utf8 =
+        GbkToUtf8(std::string_view(Text, static_cast<std::size_t>(std::max(TextLen, 0))));
     FilteredTexts.push_back(Utf8);
     if (OnText) OnText(Utf8);
     if (!Filter) {

@@ -21,19 +21,19 @@ public:
     };
 
     // What the host answers.
-    std::string Folder;                                       // UTF-8; GetHostFolder writes it as GBK
-    IFaceImageList* FaceImages = nullptr;                     // GetFaceImages hands this out
-    std::function<std::string(const std::string&)> Filter;    // rewrites a filtered text; "" drops it
-    std::map<int, HRESULT> Failures;                          // operation number -> failure result to answer
+    std::string Folder;                                    // UTF-8; GetHostFolder writes it as GBK
+    IFaceImageList* FaceImages = nullptr;                  // GetFaceImages hands this out
+    std::function<std::string(const std::string&)> Filter; // rewrites a filtered text; "" drops it
+    std::map<int, HRESULT> Failures;                       // operation number -> failure result to answer
 
     // What the table did.
     std::uint64_t HostValueRequests = 0;
-    std::vector<int> Calls;                                   // operation numbers, in the order called
+    std::vector<int> Calls; // operation numbers, in the order called
     std::vector<TSentFrame> Frames;
-    std::vector<std::string> FilteredTexts;                   // UTF-8, as the table passed them
-    std::vector<std::int64_t> ClosedTables;                   // cookies of CloseTable calls
-    std::function<void(const TSentFrame&)> OnFrame;           // called for each frame, after recording
-    std::function<void(const std::string&)> OnText;           // called for each filtered text (UTF-8)
+    std::vector<std::string> FilteredTexts;         // UTF-8, as the table passed them
+    std::vector<std::int64_t> ClosedTables;         // cookies of CloseTable calls
+    std::function<void(const TSentFrame&)> OnFrame; // called for each frame, after recording
+    std::function<void(const std::string&)> OnText; // called for each filtered text (UTF-8)
 
     HRESULT GetHostValue(void* Value8) override;
     HRESULT Unused2() override { return E_NOTIMPL; }
@@ -54,10 +54,11 @@ public:
     HRESULT Unused16() override { return E_NOTIMPL; }
     HRESULT Unused17() override { return E_NOTIMPL; }
     HRESULT Unused18() override { return E_NOTIMPL; }
-    HRESULT SendData(std::int64_t Cookie, std::int64_t Target, std::int32_t Len, const std::uint8_t* Data) override;
+    HRESULT SendData(std::int64_t Cookie, std::int64_t Target, std::int32_t Len,
+                     const std::uint8_t* Data) override;
 
 private:
     // Records the call of an operation; its configured failure result, or S_OK.
     HRESULT Enter(int Operation);
-    std::string FFilterBuffer;  // storage for a replaced filter result
+    std::string FFilterBuffer; // storage for a replaced filter result
 };

@@ -9,11 +9,14 @@ namespace {
 
 constexpr std::size_t ResultBlockSize = 8000;
 
-TFrame Bytes(const std::string& Text) { return TFrame(Text.begin(), Text.end()); }
+TFrame Bytes(const std::string& Text) {
+    return TFrame(Text.begin(), Text.end());
+}
 
 } // namespace
 
-TFrame TServerFrames::TableFrame(std::int64_t Sender, std::uint8_t Sub, const std::vector<std::uint8_t>& Payload) {
+TFrame TServerFrames::TableFrame(std::int64_t Sender, std::uint8_t Sub,
+                                 const std::vector<std::uint8_t>& Payload) {
     TByteWriter Writer;
     Writer.Write<std::uint8_t>(3).Write(Sender).Write(Sub).WriteBytes(Payload.data(), Payload.size());
     return Writer.Release();
@@ -38,7 +41,8 @@ TFrame TServerFrames::UserState(std::int64_t UserID, std::uint8_t State) {
 TFrame TServerFrames::UserList(const std::vector<TUserRecord>& Users) {
     TByteWriter Writer;
     Writer.Write<std::uint8_t>(9).Write(static_cast<std::int32_t>(Users.size()));
-    for (const TUserRecord& User : Users) Writer.Write(User.Bytes());
+    for (const TUserRecord& User : Users)
+        Writer.Write(User.Bytes());
     return Writer.Release();
 }
 
@@ -54,7 +58,8 @@ TFrame TServerFrames::UserLeave(std::int64_t UserID) {
     return Writer.Release();
 }
 
-TFrame TServerFrames::UserSeat(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed) {
+TFrame TServerFrames::UserSeat(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
+                               std::uint8_t Changed) {
     TByteWriter Writer;
     Writer.Write<std::uint8_t>(14).Write(UserID).Write(Seat).Write(Seated).Write(Changed);
     return Writer.Release();
@@ -64,7 +69,11 @@ TFrame TServerFrames::GameResult(std::uint8_t Kind, const std::vector<TResultEnt
     TByteWriter Writer;
     Writer.Write<std::uint8_t>(16).Write(Kind).Write(static_cast<std::int32_t>(Entries.size()));
     for (const TResultEntry& Entry : Entries)
-        Writer.Write(Entry.UserID).Write(Entry.ScoreChange).Write(Entry.Score).Write(Entry.BeanChange).Write(Entry.Beans);
+        Writer.Write(Entry.UserID)
+            .Write(Entry.ScoreChange)
+            .Write(Entry.Score)
+            .Write(Entry.BeanChange)
+            .Write(Entry.Beans);
     TFrame Frame = Writer.Release();
     Frame.resize(std::max(Frame.size(), 6 + ResultBlockSize), 0);
     return Frame;
@@ -73,11 +82,15 @@ TFrame TServerFrames::GameResult(std::uint8_t Kind, const std::vector<TResultEnt
 TFrame TServerFrames::Bulletin(const std::string& Text) {
     const std::string Gbk = Utf8ToGbk(Text);
     TByteWriter Writer;
-    Writer.Write<std::uint8_t>(25).Write(static_cast<std::uint16_t>(Gbk.size())).WriteBytes(Gbk.data(), Gbk.size());
+    Writer.Write<std::uint8_t>(25)
+        .Write(static_cast<std::uint16_t>(Gbk.size()))
+        .WriteBytes(Gbk.data(), Gbk.size());
     return Writer.Release();
 }
 
-TFrame TServerFrames::ShowTable(std::uint8_t Flag) { return {26, Flag}; }
+TFrame TServerFrames::ShowTable(std::uint8_t Flag) {
+    return {26, Flag};
+}
 
 TFrame TServerFrames::UserValue(std::int64_t UserID, std::int32_t Value) {
     TByteWriter Writer;

@@ -11,7 +11,9 @@ namespace {
 constexpr std::size_t BlockSize = 129;
 constexpr std::size_t PlayerSize = 63;
 
-template <typename T> void Put(std::uint8_t* At, T Value) { std::memcpy(At, &Value, sizeof Value); }
+template <typename T> void Put(std::uint8_t* At, T Value) {
+    std::memcpy(At, &Value, sizeof Value);
+}
 
 // A counted string: a length byte, then at most FieldSize - 1 GBK bytes.
 void PutCounted(std::uint8_t* At, std::size_t FieldSize, const std::string& Utf8) {

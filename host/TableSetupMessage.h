@@ -9,7 +9,7 @@
 
 struct TSetupPlayer {
     std::int64_t UserID = 0;
-    std::string NickName;  // UTF-8; a 20-byte GBK field
+    std::string NickName; // UTF-8; a 20-byte GBK field
     std::int32_t Seat = 0;
     std::uint8_t NoMinimum = 0;
     std::int32_t GamesPlayed = 0;
@@ -32,7 +32,7 @@ struct TTableSetupMessage {
     std::uint8_t HideUserInfo = 0;
     std::uint8_t ChatDisabled = 0;
     std::uint8_t FreeLeave = 0;
-    std::string CoinName = "吧币";     // UTF-8; counted GBK strings of 41, 20 and 19 bytes at most
+    std::string CoinName = "吧币"; // UTF-8; counted GBK strings of 41, 20 and 19 bytes at most
     std::string BeanName = "游戏豆";
     std::string ScoreName = "积分";
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-template <typename T> void Put(std::array<std::uint8_t, TUserRecord::Size>& Record, std::size_t Offset, T Value) {
+template <typename T>
+void Put(std::array<std::uint8_t, TUserRecord::Size>& Record, std::size_t Offset, T Value) {
     std::memcpy(Record.data() + Offset, &Value, sizeof Value);
 }
 

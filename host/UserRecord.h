@@ -10,11 +10,11 @@
 struct TUserRecord {
     static constexpr std::size_t Size = 198;
 
-    std::uint8_t Seat = 0;    // table position 0-2 (the watched one for a spectator)
-    std::uint8_t Seated = 0;  // 1 plays, 0 watches
+    std::uint8_t Seat = 0;   // table position 0-2 (the watched one for a spectator)
+    std::uint8_t Seated = 0; // 1 plays, 0 watches
     std::int64_t UserID = 0;
-    std::string UserName;     // UTF-8; a 20-byte GBK field
-    std::string NickName;     // UTF-8; a 20-byte GBK field
+    std::string UserName; // UTF-8; a 20-byte GBK field
+    std::string NickName; // UTF-8; a 20-byte GBK field
     std::uint8_t Sex = 0;
     std::int32_t FaceIndex = 0;
     std::uint16_t Face = 0;

@@ -32,14 +32,17 @@ void UseOffscreenWithoutDisplay() {
 
 void PlayTable(TPluginModule& Module, TRecordingHost& Host) {
     IPluginInterface50* Plugin = Module.NewPlugin();
-    const std::int64_t Cookie = getpid();  // this process's one table
+    const std::int64_t Cookie = getpid(); // this process's one table
     OleCheck(Plugin->SetInterface(&Host));
-    Print("start table " + std::to_string(Cookie) + " for " + OwnNickName + " (" + std::to_string(OwnUserID) + ")");
+    Print("start table " + std::to_string(Cookie) + " for " + OwnNickName + " (" + std::to_string(OwnUserID) +
+          ")");
     const std::string NickName = Utf8ToGbk(OwnNickName);
-    OleCheck(Plugin->StartPlugin(Cookie, Utf8ToGbk("斗地主").c_str(), &OwnUserID, NickName.c_str(), 1, 0, 0, 0));
+    OleCheck(
+        Plugin->StartPlugin(Cookie, Utf8ToGbk("斗地主").c_str(), &OwnUserID, NickName.c_str(), 1, 0, 0, 0));
     QApplication::processEvents();
 
-    for (const TScriptStep& Step : TScriptedRoom(OwnUserID, OwnNickName).Steps()) {
+    const TScriptedRoom Room(OwnUserID, OwnNickName);
+    for (const TScriptStep& Step : Room.Steps()) {
         Print("-> " + Step.Caption);
         OleCheck(Plugin->DoCommand(static_cast<std::int32_t>(Step.Frame.size()), Step.Frame.data()));
         QApplication::processEvents();
@@ -57,7 +60,9 @@ int main(int argc, char** argv) {
     QApplication App(argc, argv);
     auto* Host = new TRecordingHost;
     Host->Folder = QCoreApplication::applicationDirPath().toStdString();
-    Host->OnFrame = [](const TRecordingHost::TSentFrame& Frame) { Print("<- " + DescribeFrame(Frame.Target, Frame.Data)); };
+    Host->OnFrame = [](const TRecordingHost::TSentFrame& Frame) {
+        Print("<- " + DescribeFrame(Frame.Target, Frame.Data));
+    };
     Host->OnText = [](const std::string& Text) { Print("filter: " + Text); };
     int ExitCode = 0;
     try {

@@ -32,7 +32,8 @@ TScriptedRoom::TScriptedRoom(std::int64_t OwnUserID, std::string OwnNickName) {
     FSteps = {
         {"user list: three players at seats 0-2", TServerFrames::UserList(Users)},
         {"table setup", TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes())},
-        {"chat from " + Users[1].NickName, TServerFrames::TableText(Users[1].UserID, TServerFrames::Chat, "大家好")},
+        {"chat from " + Users[1].NickName,
+         TServerFrames::TableText(Users[1].UserID, TServerFrames::Chat, "大家好")},
         {"game start", TServerFrames::TableFrame(0, TServerFrames::GameStart)},
         {"game end", TServerFrames::TableFrame(0, TServerFrames::GameEnd)},
     };

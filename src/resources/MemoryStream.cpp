@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,7 +62,7 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
 void TMemoryStream::SaveToFile(const std::string& FileName) const {
     TFilePtr File(std::fopen(FileName.c_str(), "wb"));
     if (!File) RaiseFileError("Cannot create file", FileName);
-    if (std::fwrite(FData.get(), 1, FSize, File.get()) != FSize || std::fflush(File.get()) != 0)
+    if ((FSize > 0 && std::fwrite(FData.get(), 1, FSize, File.get()) != FSize) || std::fflush(File.get()) != 0)
         RaiseFileError("Cannot write file", FileName);
 }
 
@@ -98,8 +100,20 @@ void TMemoryStream::Write(const void* Buffer, std::size_t Count) {
     FSize = std::max(FSize, End);
 }
 
+void TMemoryStream::TBlockFree::operator()(std::uint8_t* Block) const { std::free(Block); }
+
+// Large blocks (a whole resource pack) are aligned for huge pages, which makes touching them for the first
+// time much cheaper than page by page.
 void TMemoryStream::Reserve(std::size_t Capacity) {
-    auto Block = std::make_unique_for_overwrite<std::uint8_t[]>(Capacity);
+    constexpr std::size_t CHugePage = 2u << 20;
+    void* Memory = nullptr;
+    if (Capacity >= 2 * CHugePage) {
+        if (posix_memalign(&Memory, CHugePage, Capacity) == 0) ::madvise(Memory, Capacity & ~(CHugePage - 1), MADV_HUGEPAGE);
+    } else {
+        Memory = std::malloc(Capacity);
+    }
+    if (!Memory) throw std::bad_alloc();
+    std::unique_ptr<std::uint8_t, TBlockFree> Block(static_cast<std::uint8_t*>(Memory));
     if (FSize > 0) std::memcpy(Block.get(), FData.get(), FSize);
     FData = std::move(Block);
     FCapacity = Capacity;

@@ -45,9 +45,12 @@ public:
     std::string_view View() const { return {reinterpret_cast<const char*>(FData.get()), FSize}; }
 
 private:
+    struct TBlockFree {
+        void operator()(std::uint8_t* Block) const;
+    };
     void Reserve(std::size_t Capacity);
 
-    std::unique_ptr<std::uint8_t[]> FData;
+    std::unique_ptr<std::uint8_t, TBlockFree> FData;
     std::size_t FSize = 0;
     std::size_t FCapacity = 0;
     std::size_t FPosition = 0;

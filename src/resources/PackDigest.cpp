@@ -1,30 +1,15 @@
 #include "PackDigest.h"
 
+#include "Md5Digest.h"
+
 #include <cstring>
-#include <memory>
-#include <openssl/evp.h>
 #include <stdexcept>
 
 namespace {
 
-struct TDigestContextFree {
-    void operator()(EVP_MD_CTX* Context) const { EVP_MD_CTX_free(Context); }
-};
-
 std::uint8_t FoldAscii(std::uint8_t Byte) { return Byte >= 'A' && Byte <= 'Z' ? Byte + ('a' - 'A') : Byte; }
 
 } // namespace
-
-TPackDigest Md5Of(const std::uint8_t* Data, std::size_t Size) {
-    std::unique_ptr<EVP_MD_CTX, TDigestContextFree> Context(EVP_MD_CTX_new());
-    TPackDigest Digest{};
-    unsigned Length = 0;
-    if (!Context || EVP_DigestInit_ex(Context.get(), EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(Context.get(), Data, Size) != 1 ||
-        EVP_DigestFinal_ex(Context.get(), Digest.data(), &Length) != 1 || Length != Digest.size())
-        throw std::runtime_error("MD5 is not available");
-    return Digest;
-}
 
 bool SamePackDigest(const TPackDigest& Stored, const TPackDigest& Computed) {
     for (std::size_t I = 0; I < Stored.size(); ++I)
@@ -32,11 +17,15 @@ bool SamePackDigest(const TPackDigest& Stored, const TPackDigest& Computed) {
     return true;
 }
 
-void SealPackDigest(std::uint8_t* Pack, std::size_t Size) {
+void ZeroPackDigest(std::uint8_t* Pack, std::size_t Size) {
     if (Size < CPackDigestOffset + CPackDigestSize) throw std::length_error("pack shorter than its header");
     const std::uint16_t Length = CPackDigestSize;
     std::memcpy(Pack + CPackDigestPos, &Length, sizeof Length);
     std::memset(Pack + CPackDigestOffset, 0, CPackDigestSize);
-    const TPackDigest Digest = Md5Of(Pack, Size);
+}
+
+void SealPackDigest(std::uint8_t* Pack, std::size_t Size) {
+    ZeroPackDigest(Pack, Size);
+    const TPackDigest Digest = TMd5Digest::Of(Pack, Size);
     std::memcpy(Pack + CPackDigestOffset, Digest.data(), Digest.size());
 }

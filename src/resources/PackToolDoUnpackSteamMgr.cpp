@@ -1,9 +1,11 @@
 #include "PackToolDoUnpackSteamMgr.h"
 
+#include "Md5Digest.h"
 #include "PackDigest.h"
 #include "platform/ByteStream.h"
 #include "platform/GbkText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -53,6 +55,42 @@ template <typename Visit> void ForEachFile(const TPackFileHeader& Header, Visit&
         for (const TPackFileInfo& File : Folder.Files) Body(File);
 }
 
+// XORs the files' bytes with their keys, a span of the pack at a time, the spans in ascending order.
+class TFileRangeScrambler {
+public:
+    explicit TFileRangeScrambler(const TPackFileHeader& Header) {
+        ForEachFile(Header, [&](const TPackFileInfo& File) {
+            if (File.FileSize > 0)
+                FPending.push_back({static_cast<std::size_t>(File.FileOffset),
+                                    static_cast<std::size_t>(File.FileOffset + File.FileSize), File.FileKey});
+        });
+        std::sort(FPending.begin(), FPending.end(), [](const TRange& A, const TRange& B) { return A.Begin > B.Begin; });
+    }
+
+    // De-scrambles the files' parts inside [From, To); spans follow one another upwards.
+    void Apply(std::uint8_t* Pack, std::size_t From, std::size_t To) {
+        while (!FPending.empty() && FPending.back().Begin < To) {
+            FActive.push_back(FPending.back());
+            FPending.pop_back();
+        }
+        for (const TRange& Range : FActive) {
+            const std::size_t Begin = std::max(Range.Begin, From);
+            const std::size_t End = std::min(Range.End, To);
+            if (Begin < End) XorPackBytes(Pack + Begin, End - Begin, Range.Key);
+        }
+        std::erase_if(FActive, [&](const TRange& Range) { return Range.End <= To; });
+    }
+
+private:
+    struct TRange {
+        std::size_t Begin;
+        std::size_t End;
+        std::uint8_t Key;
+    };
+    std::vector<TRange> FPending;  // by descending start, so the next one is at the back
+    std::vector<TRange> FActive;
+};
+
 } // namespace
 
 TPackToolDoUnpackSteamMgr::TPackToolDoUnpackSteamMgr() { ClearPack(); }
@@ -63,8 +101,7 @@ void TPackToolDoUnpackSteamMgr::LoadPack(const std::string& FileName) {
     FPackData.LoadFromFile(FileName);
     ReadTables();
     CheckFileRanges();
-    VerifyDigest();
-    Descramble();
+    VerifyAndDescramble();
 }
 
 void TPackToolDoUnpackSteamMgr::ReadTables() {
@@ -86,32 +123,42 @@ void TPackToolDoUnpackSteamMgr::ReadTables() {
     FDataStart = Reader.Position();
 }
 
-// Every byte that is de-scrambled or copied out later lies inside the data area; a table that points
-// elsewhere is a damaged pack. Entries of size 0 or below are never touched and need no range.
+// Every byte that is de-scrambled or copied out later lies inside the data area, and the files together
+// are no larger than it (so that de-scrambling costs one pass, however the table is made); a table that
+// breaks either rule is a damaged pack. Entries of size 0 or below are never touched and need no range.
 void TPackToolDoUnpackSteamMgr::CheckFileRanges() const {
     const auto Start = static_cast<std::int64_t>(FDataStart);
     const auto End = static_cast<std::int64_t>(FPackData.Size());
+    std::int64_t Total = 0;
     ForEachFile(FHeader, [&](const TPackFileInfo& File) {
-        if (File.FileSize > 0 && (File.FileOffset < Start || File.FileOffset > End || File.FileSize > End - File.FileOffset))
+        if (File.FileSize <= 0) return;
+        if (File.FileOffset < Start || File.FileOffset > End || File.FileSize > End - File.FileOffset ||
+            File.FileSize > End - Start - Total)
             throw std::runtime_error(SPackDamaged);
+        Total += File.FileSize;
     });
 }
 
-void TPackToolDoUnpackSteamMgr::VerifyDigest() {
+// One pass over the pack in chunks: each chunk is hashed as stored and then, while it is still in the
+// cache, XORed with the pack key (inside the data area) and with the key of every file that covers it.
+// This is the digest check followed by both de-scrambling steps, done together; when the digest does not
+// match, the pack is rejected and its bytes are of no further use.
+void TPackToolDoUnpackSteamMgr::VerifyAndDescramble() {
+    constexpr std::size_t CChunk = 64 * 1024;
     std::uint8_t* Pack = FPackData.Memory();
-    const std::uint16_t Length = CPackDigestSize;
-    std::memcpy(Pack + FDigestPos, &Length, sizeof Length);
-    std::memset(Pack + FDigestPos + sizeof Length, 0, CPackDigestSize);
-    if (!SamePackDigest(FHeader.Digest, Md5Of(Pack, FPackData.Size()))) throw std::runtime_error(SPackDamaged);
-}
-
-void TPackToolDoUnpackSteamMgr::Descramble() {
-    std::uint8_t* Pack = FPackData.Memory();
-    XorPackBytes(Pack + FDataStart, FPackData.Size() - FDataStart, FHeader.PackKey);
-    ForEachFile(FHeader, [&](const TPackFileInfo& File) {
-        if (File.FileSize > 0)
-            XorPackBytes(Pack + File.FileOffset, static_cast<std::size_t>(File.FileSize), File.FileKey);
-    });
+    const std::size_t Size = FPackData.Size();
+    ZeroPackDigest(Pack, Size);
+    TFileRangeScrambler Files(FHeader);
+    TMd5Digest Md5;
+    for (std::size_t At = 0; At < Size; At += CChunk) {
+        const std::size_t End = std::min(At + CChunk, Size);
+        Md5.Update(Pack + At, End - At);
+        if (End <= FDataStart) continue;
+        const std::size_t From = std::max(At, FDataStart);
+        XorPackBytes(Pack + From, End - From, FHeader.PackKey);
+        Files.Apply(Pack, From, End);
+    }
+    if (!SamePackDigest(FHeader.Digest, Md5.Final())) throw std::runtime_error(SPackDamaged);
 }
 
 bool TPackToolDoUnpackSteamMgr::CopyOut(const TPackFileInfo* File, std::unique_ptr<TMemoryStream>& Stream) const {

@@ -44,8 +44,7 @@ public:
 private:
     void ReadTables();
     void CheckFileRanges() const;
-    void VerifyDigest();
-    void Descramble();
+    void VerifyAndDescramble();
     bool CopyOut(const TPackFileInfo* File, std::unique_ptr<TMemoryStream>& Stream) const;
 
     std::string FPackFileName;

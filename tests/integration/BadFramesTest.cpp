@@ -21,7 +21,8 @@ protected:
     // The table still works: a chat line from another player passes the filter.
     void ExpectTableAnswers(const std::string& Context) {
         Forget();
-        ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "还在吗")), S_OK) << Context;
+        ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "还在吗")), S_OK)
+            << Context;
         EXPECT_THAT(Host().FilteredTexts, ElementsAre("还在吗")) << Context;
     }
     // Sends the frame from an exactly sized heap buffer, so that a read past its end shows under
@@ -50,7 +51,8 @@ TFrame WithUInt16(TFrame Frame, std::size_t Offset, std::uint16_t Value) {
 
 TEST_F(TBadFramesTest, ShortAndLyingFrames) {
     const TFrame OneUser = TServerFrames::UserList({User(20001, "某人", 1, 0)});
-    const std::vector<TResultEntry> Three = {{OwnUserID, 1, 1, 1, 1}, {SecondUserID, 1, 1, 1, 1}, {ThirdUserID, 1, 1, 1, 1}};
+    const std::vector<TResultEntry> Three = {
+        {OwnUserID, 1, 1, 1, 1}, {SecondUserID, 1, 1, 1, 1}, {ThirdUserID, 1, 1, 1, 1}};
     TTableSetupMessage Setup;
     Setup.Players = {{OwnUserID, OwnNickName, 0, 0, 0}};
     const TFrame SetupFrame = TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes());
@@ -79,14 +81,16 @@ TEST_F(TBadFramesTest, ShortAndLyingFrames) {
         {"table frame of 9 bytes", Cut(TServerFrames::TableFrame(SecondUserID, 67), 9)},
         {"table frame of 1 byte", {3}},
         {"ready without its flag", Cut(TServerFrames::UserReady(SecondUserID), 10 + 5)},
-        {"user flag without its value", Cut(TServerFrames::TableFrame(0, 33, std::vector<std::uint8_t>(9, 0)), 10 + 4)},
+        {"user flag without its value",
+         Cut(TServerFrames::TableFrame(0, 33, std::vector<std::uint8_t>(9, 0)), 10 + 4)},
         {"bank result of 2 bytes", TServerFrames::TableFrame(0, TServerFrames::BankResult, {1, 0})},
         {"prop notice without payload", TServerFrames::TableFrame(0, TServerFrames::PropNotice)},
         {"empty game data", TServerFrames::TableFrame(0, TServerFrames::GameData)},
         {"table setup cut short", Cut(SetupFrame, 10 + 60)},
         {"table setup counting more players than it holds", WithInt32(SetupFrame, 10 + 148, 5)},
         {"table setup counting 201 players", WithInt32(SetupFrame, 10 + 148, 201)},
-        {"system text message without NUL", TServerFrames::TableFrame(0, TServerFrames::GameData, {254, 'a', 'b'})},
+        {"system text message without NUL",
+         TServerFrames::TableFrame(0, TServerFrames::GameData, {254, 'a', 'b'})},
         {"bulletin whose length passes the end", WithUInt16(TServerFrames::Bulletin("公告内容"), 1, 3000)},
         {"bulletin of 1 byte", {25}},
         {"bulletin of 2 bytes", {25, 9}},
@@ -110,7 +114,8 @@ TEST_F(TBadFramesTest, RandomBytesOfEveryLengthForEveryMainType) {
     for (int MainType = 0; MainType < 256; ++MainType) {
         for (std::size_t Length = 1; Length <= 64; ++Length) {
             TFrame Frame(Length);
-            for (std::uint8_t& Each : Frame) Each = static_cast<std::uint8_t>(Byte(Random));
+            for (std::uint8_t& Each : Frame)
+                Each = static_cast<std::uint8_t>(Byte(Random));
             Frame[0] = static_cast<std::uint8_t>(MainType);
             SendExact(Frame);
         }
@@ -124,7 +129,8 @@ TEST_F(TBadFramesTest, RandomPayloadsOfEveryLengthForEveryTableSubType) {
     for (int Sub = 0; Sub < 256; ++Sub) {
         for (std::size_t Length = 0; Length <= 54; ++Length) {
             std::vector<std::uint8_t> Payload(Length);
-            for (std::uint8_t& Each : Payload) Each = static_cast<std::uint8_t>(Byte(Random));
+            for (std::uint8_t& Each : Payload)
+                Each = static_cast<std::uint8_t>(Byte(Random));
             SendExact(TServerFrames::TableFrame(SecondUserID, static_cast<std::uint8_t>(Sub), Payload));
         }
     }
@@ -137,7 +143,8 @@ TEST_F(TBadFramesTest, RandomGameMessagesOfEveryLengthForEveryFirstByte) {
     for (int First = 0; First < 256; ++First) {
         for (std::size_t Length = 1; Length <= 64; ++Length) {
             std::vector<std::uint8_t> Message(Length);
-            for (std::uint8_t& Each : Message) Each = static_cast<std::uint8_t>(Byte(Random));
+            for (std::uint8_t& Each : Message)
+                Each = static_cast<std::uint8_t>(Byte(Random));
             Message[0] = static_cast<std::uint8_t>(First);
             SendExact(TServerFrames::TableFrame(0, TServerFrames::GameData, Message));
         }

@@ -18,7 +18,8 @@ using ::testing::IsEmpty;
 
 QWidget* TableWindow() {
     for (QWidget* Window : QApplication::topLevelWidgets())
-        if (Window->isVisible() && Window->windowTitle() == QString::fromUtf8("斗地主[玩家一]")) return Window;
+        if (Window->isVisible() && Window->windowTitle() == QString::fromUtf8("斗地主[玩家一]"))
+            return Window;
     return nullptr;
 }
 
@@ -97,18 +98,14 @@ TEST_F(TEntryObjectTest, CommandsWithoutLengthOrBeforeTheStartDoNothing) {
     EXPECT_THAT(Host().FilteredTexts, ElementsAre("你好"));
 }
 
-TEST_F(TEntryObjectTest, ShowSystemTextTakesAtMostLenBytesOfTheText) {
+TEST_F(TEntryObjectTest, ShowSystemTextReadsNoFurtherThanTheTextOrLen) {
     StartTable();
-    // Exactly sized buffers, so that a read past the text or past Len shows under AddressSanitizer.
+    // An exactly sized NUL-terminated buffer, so that a read past its end shows under AddressSanitizer.
     const std::string Gbk = Utf8ToGbk("系统消息");
-    const std::vector<char> Text(Gbk.begin(), Gbk.end());
-    std::vector<char> Terminated(Text);
-    Terminated.push_back('\0');
-    EXPECT_EQ(Plugin->ShowSystemText(static_cast<std::int32_t>(Text.size()), Text.data()), S_OK);
-    EXPECT_EQ(Plugin->ShowSystemText(3, Text.data()), S_OK);
-    EXPECT_EQ(Plugin->ShowSystemText(100, Terminated.data()), S_OK);
-    EXPECT_EQ(Plugin->ShowSystemText(0, Text.data()), S_OK);
-    EXPECT_EQ(Plugin->ShowSystemText(-1, Text.data()), S_OK);
+    const std::vector<char> Text(Gbk.c_str(), Gbk.c_str() + Gbk.size() + 1);
+    const auto Length = static_cast<std::int32_t>(Gbk.size());
+    for (const std::int32_t Len : {Length, 3, Length + 100, 0, -1})
+        EXPECT_EQ(Plugin->ShowSystemText(Len, Text.data()), S_OK) << Len;
     Plugin->ShowSystemText(5, nullptr);
     // Host text is the host's own: it is not passed back through the filter.
     EXPECT_THAT(Host().Calls, IsEmpty());
@@ -146,9 +143,13 @@ TEST_F(TEntryObjectTest, UpdateUserInfoAcceptsKnownAndUnknownUsersAndLongNames) 
 
 struct TCloseCase {
     const char* Name;
-    int SeatedOwn;  // -1: no user list
+    int SeatedOwn; // -1: no user list
     bool LeavesSeat;
 };
+
+void PrintTo(const TCloseCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class TClosePluginTest : public TTableTest, public ::testing::WithParamInterface<TCloseCase> {};
 
@@ -162,7 +163,7 @@ TEST_P(TClosePluginTest, SendsTheLeaveFramesAndClosesTheTableOnce) {
     EXPECT_EQ(SentFrames(), Leave);
     EXPECT_THAT(Host().ClosedTables, ElementsAre(Cookie));
     ASSERT_FALSE(Host().Calls.empty());
-    EXPECT_EQ(Host().Calls.back(), 12);  // the host is told last
+    EXPECT_EQ(Host().Calls.back(), 12); // the host is told last
     EXPECT_THAT(Played(), ElementsAre("Public_Exit.wav"));
 
     Forget();
@@ -171,11 +172,10 @@ TEST_P(TClosePluginTest, SendsTheLeaveFramesAndClosesTheTableOnce) {
     EXPECT_THAT(Played(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seats, TClosePluginTest,
-    ::testing::Values(TCloseCase{"NoUserList", -1, false}, TCloseCase{"Watching", 0, false},
-                      TCloseCase{"Seated", 1, true}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Seats, TClosePluginTest,
+                         ::testing::Values(TCloseCase{"NoUserList", -1, false},
+                                           TCloseCase{"Watching", 0, false}, TCloseCase{"Seated", 1, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TEntryObjectTest, ClosePluginFailsWithTheHostsCloseFailureAndStaysClosed) {
     StartTable();

@@ -15,7 +15,7 @@ TEST(TLobbyTest, PlaysTheScriptedRoomAndExitsCleanly) {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     Environment.remove("QT_QPA_PLATFORM");
     Environment.remove("DISPLAY");
-    Environment.remove("WAYLAND_DISPLAY");  // it must find its way offscreen by itself
+    Environment.remove("WAYLAND_DISPLAY"); // it must find its way offscreen by itself
     Lobby.setProcessEnvironment(Environment);
     Lobby.start(PELLIMOR_LOBBY_FILE, {});
     ASSERT_TRUE(Lobby.waitForFinished(120000));

@@ -24,7 +24,8 @@ void TModalWatcher::Look() {
         TSeenDialog Dialog{Widget->metaObject()->className(), {Widget->windowTitle().toStdString()}};
         const QVariant Message = Widget->property("Message");
         if (Message.isValid()) Dialog.Texts.push_back(Message.toString().toStdString());
-        for (const QLabel* Label : Widget->findChildren<QLabel*>()) Dialog.Texts.push_back(Label->text().toStdString());
+        for (const QLabel* Label : Widget->findChildren<QLabel*>())
+            Dialog.Texts.push_back(Label->text().toStdString());
         for (const QAbstractButton* Button : Widget->findChildren<QAbstractButton*>())
             Dialog.Texts.push_back(Button->text().toStdString());
         FSeen.push_back(std::move(Dialog));

@@ -17,7 +17,8 @@ using TModuleTest = TTableTest;
 TEST_F(TModuleTest, ExportsTheFourEntryPointsWithCLinkage) {
     void* Handle = dlopen(Table().Folder.ModuleFile().c_str(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(Handle, nullptr);
-    for (const char* Name : {"DllGetClassObject", "DllCanUnloadNow", "DllRegisterServer", "DllUnregisterServer"})
+    for (const char* Name :
+         {"DllGetClassObject", "DllCanUnloadNow", "DllRegisterServer", "DllUnregisterServer"})
         EXPECT_NE(dlsym(Handle, Name), nullptr) << Name;
     dlclose(Handle);
 }
@@ -138,18 +139,19 @@ TEST_F(TRegistrationTest, RegisterWritesTheClassKeysAndUnregisterRemovesThem) {
 
     ASSERT_EQ(Table().Module.RegisterServer(), S_OK);
     EXPECT_TRUE(Store.KeyExists(ClassKey));
-    EXPECT_EQ(Store.ReadValue(ClassKey, "@"), "");  // the description is empty
+    EXPECT_EQ(Store.ReadValue(ClassKey, "@"), ""); // the description is empty
     EXPECT_EQ(Store.ReadValue(ClassKey + "\\InprocServer32", "@"), Table().Folder.ModuleFile());
     EXPECT_EQ(Store.ReadValue(ClassKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
-    EXPECT_FALSE(Store.KeyExists(ClassKey + "\\ProgID"));  // the class name is empty
+    EXPECT_FALSE(Store.KeyExists(ClassKey + "\\ProgID")); // the class name is empty
 
-    ASSERT_EQ(Table().Module.RegisterServer(), S_OK);  // registering twice changes nothing
+    ASSERT_EQ(Table().Module.RegisterServer(), S_OK); // registering twice changes nothing
     EXPECT_EQ(Store.ReadValue(ClassKey + "\\InprocServer32", "@"), Table().Folder.ModuleFile());
 
     ASSERT_EQ(Table().Module.UnregisterServer(), S_OK);
     EXPECT_FALSE(Store.KeyExists(ClassKey));
     EXPECT_FALSE(Store.KeyExists(ClassKey + "\\InprocServer32"));
-    EXPECT_EQ(Store.ReadValue("CLSID\\{00000000-0000-0000-0000-000000000001}\\InprocServer32", "@"), "/other.so");
+    EXPECT_EQ(Store.ReadValue("CLSID\\{00000000-0000-0000-0000-000000000001}\\InprocServer32", "@"),
+              "/other.so");
 }
 
 } // namespace

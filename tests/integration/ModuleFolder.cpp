@@ -14,11 +14,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // The sounds the room rules play, whether or not the build has made them yet.
-const char* const RoomSounds[] = {"Ready.wav",        "Start.wav",       "GameOver.wav",
-                                  "Public_BeOn.wav",  "Public_BeOff.wav", "Public_Information.wav",
-                                  "Public_Exit.wav",  "Public_Error.wav"};
+const char* const RoomSounds[] = {"Ready.wav",       "Start.wav",        "GameOver.wav",
+                                  "Public_BeOn.wav", "Public_BeOff.wav", "Public_Information.wav",
+                                  "Public_Exit.wav", "Public_Error.wav"};
 
-std::string ClassIdText() { return GUIDToString(CLSID_PellimorTable); }
+std::string ClassIdText() {
+    return GUIDToString(CLSID_PellimorTable);
+}
 
 // 10 ms of silence: 8 kHz, 16-bit mono PCM.
 void WriteSilentWave(const fs::path& File) {
@@ -72,9 +74,13 @@ TModuleFolder::~TModuleFolder() {
     fs::remove_all(FPath, Ignored);
 }
 
-std::string TModuleFolder::ModuleFile() const { return FPath + FModuleName; }
+std::string TModuleFolder::ModuleFile() const {
+    return FPath + FModuleName;
+}
 
-std::string TModuleFolder::SoundFolder() const { return FPath + "Sound/" + ClassIdText() + "/"; }
+std::string TModuleFolder::SoundFolder() const {
+    return FPath + "Sound/" + ClassIdText() + "/";
+}
 
 void TModuleFolder::WriteOptions(const std::string& Text) const {
     const std::string File = FPath + ClassIdText() + ".ini";
@@ -85,4 +91,6 @@ void TModuleFolder::WriteOptions(const std::string& Text) const {
     std::ofstream(File, std::ios::binary) << Utf8ToGbk(Text);
 }
 
-void TModuleFolder::AddSound(const std::string& Name) const { WriteSilentWave(SoundFolder() + Name); }
+void TModuleFolder::AddSound(const std::string& Name) const {
+    WriteSilentWave(SoundFolder() + Name);
+}

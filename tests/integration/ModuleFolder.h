@@ -14,9 +14,9 @@ public:
     TModuleFolder(const TModuleFolder&) = delete;
     TModuleFolder& operator=(const TModuleFolder&) = delete;
 
-    const std::string& Path() const { return FPath; }  // with a trailing '/'
+    const std::string& Path() const { return FPath; } // with a trailing '/'
     std::string ModuleFile() const;
-    std::string SoundFolder() const;                    // with a trailing '/'
+    std::string SoundFolder() const; // with a trailing '/'
     // The module's option file "{class id}.ini" with this content (UTF-8, written as GBK); an empty text
     // removes the file, so every option takes its default.
     void WriteOptions(const std::string& Text) const;

@@ -23,7 +23,9 @@ protected:
     // The table setup naming the three players of FillRoom.
     static TTableSetupMessage RoomSetup() {
         TTableSetupMessage Setup;
-        Setup.Players = {{OwnUserID, OwnNickName, 0, 0, 3}, {SecondUserID, "玩家二", 1, 0, 3}, {ThirdUserID, "Alice", 2, 0, 3}};
+        Setup.Players = {{OwnUserID, OwnNickName, 0, 0, 3},
+                         {SecondUserID, "玩家二", 1, 0, 3},
+                         {ThirdUserID, "Alice", 2, 0, 3}};
         return Setup;
     }
 };
@@ -31,11 +33,12 @@ protected:
 // --- user list, enter, leave, seats ---
 
 TEST_F(TRoomFramesTest, UserListSeatsThePlayersWithTheSeatSound) {
-    ASSERT_EQ(Send(TServerFrames::UserList({User(OwnUserID, OwnNickName, 0, 1), User(SecondUserID, "玩家二", 1, 1),
-                                            User(ThirdUserID, "玩家三", 2, 0)})),
-              S_OK);
+    ASSERT_EQ(
+        Send(TServerFrames::UserList({User(OwnUserID, OwnNickName, 0, 1), User(SecondUserID, "玩家二", 1, 1),
+                                      User(ThirdUserID, "玩家三", 2, 0)})),
+        S_OK);
     EXPECT_THAT(Played(), ElementsAre("Public_BeOn.wav", "Public_BeOn.wav"));
-    EXPECT_THAT(Host().Frames, IsEmpty());  // the own player sits: no seat request
+    EXPECT_THAT(Host().Frames, IsEmpty()); // the own player sits: no seat request
 }
 
 TEST_F(TRoomFramesTest, PlayerWhoIsNotSeatedAsksForHisSeat) {
@@ -44,7 +47,9 @@ TEST_F(TRoomFramesTest, PlayerWhoIsNotSeatedAsksForHisSeat) {
         std::vector<TUserRecord> Users;
         TFrame Request;
     } Cases[] = {
-        {"watching at seat 2", {User(SecondUserID, "玩家二", 1, 1), User(OwnUserID, OwnNickName, 2, 0)}, {13, 2, 1}},
+        {"watching at seat 2",
+         {User(SecondUserID, "玩家二", 1, 1), User(OwnUserID, OwnNickName, 2, 0)},
+         {13, 2, 1}},
         {"not in the list", {User(SecondUserID, "玩家二", 1, 1)}, {13, 0, 1}},
     };
     for (const TCase& Case : Cases) {
@@ -61,7 +66,7 @@ TEST_F(TRoomFramesTest, UserListKeepsTheCopyOfAUserItAlreadyKnows) {
     ASSERT_EQ(Send(TServerFrames::UserList({User(SecondUserID, "玩家二", 2, 0)})), S_OK);
     EXPECT_THAT(Played(), IsEmpty());
     ASSERT_EQ(Send(TServerFrames::UserLeave(SecondUserID)), S_OK);
-    EXPECT_THAT(Played(), ElementsAre("Public_BeOff.wav"));  // he still held his seat
+    EXPECT_THAT(Played(), ElementsAre("Public_BeOff.wav")); // he still held his seat
 }
 
 TEST_F(TRoomFramesTest, EnteringUsersTakeTheirSeats) {
@@ -101,7 +106,8 @@ TEST_F(TRoomFramesTest, LeavingUsers) {
         ASSERT_EQ(Send(TServerFrames::UserLeave(Case.UserID)), S_OK);
         EXPECT_EQ(Played(), Case.Sounds) << Case.Name;
         if (Case.Closes) {
-            EXPECT_THAT(SentFrames(), ElementsAre(LeaveSeatFrame(OwnUserID), LeaveRoomFrame(OwnUserID))) << Case.Name;
+            EXPECT_THAT(SentFrames(), ElementsAre(LeaveSeatFrame(OwnUserID), LeaveRoomFrame(OwnUserID)))
+                << Case.Name;
             EXPECT_THAT(Host().ClosedTables, ElementsAre(Cookie)) << Case.Name;
         } else {
             EXPECT_THAT(Host().Frames, IsEmpty()) << Case.Name;
@@ -115,17 +121,27 @@ TEST_F(TRoomFramesTest, SeatChanges) {
         const char* Name;
         TFrame Change;
         std::vector<std::string> Sounds;
-        std::vector<TFrame> LeaveFrames;  // what closing the table sends afterwards
+        std::vector<TFrame> LeaveFrames; // what closing the table sends afterwards
     } Cases[] = {
-        {"unchanged", TServerFrames::UserSeat(OwnUserID, 0, 0, 0), {},
+        {"unchanged",
+         TServerFrames::UserSeat(OwnUserID, 0, 0, 0),
+         {},
          {LeaveSeatFrame(OwnUserID), LeaveRoomFrame(OwnUserID)}},
-        {"own player stands up", TServerFrames::UserSeat(OwnUserID, 0, 0), {"Public_BeOff.wav"},
+        {"own player stands up",
+         TServerFrames::UserSeat(OwnUserID, 0, 0),
+         {"Public_BeOff.wav"},
          {LeaveRoomFrame(OwnUserID)}},
-        {"another player stands up", TServerFrames::UserSeat(SecondUserID, 1, 0), {"Public_BeOff.wav"},
+        {"another player stands up",
+         TServerFrames::UserSeat(SecondUserID, 1, 0),
+         {"Public_BeOff.wav"},
          {LeaveSeatFrame(OwnUserID), LeaveRoomFrame(OwnUserID)}},
-        {"another player moves", TServerFrames::UserSeat(ThirdUserID, 1, 1), {"Public_BeOn.wav"},
+        {"another player moves",
+         TServerFrames::UserSeat(ThirdUserID, 1, 1),
+         {"Public_BeOn.wav"},
          {LeaveSeatFrame(OwnUserID), LeaveRoomFrame(OwnUserID)}},
-        {"a stranger", TServerFrames::UserSeat(99999, 1, 1), {},
+        {"a stranger",
+         TServerFrames::UserSeat(99999, 1, 1),
+         {},
          {LeaveSeatFrame(OwnUserID), LeaveRoomFrame(OwnUserID)}},
     };
     for (const TCase& Case : Cases) {
@@ -150,12 +166,14 @@ TEST_F(TRoomFramesTest, ResultLinesPassTheFilter) {
                                                  {ThirdUserID, 0, 100, -100, 900}})),
               S_OK);
     // Names are padded to 8 bytes as the text leaves the table (GBK: two bytes a Chinese character).
-    EXPECT_THAT(Host().FilteredTexts, ElementsAre("本局积分:\r玩家一  : +10\r玩家二  : -5\rAlice   : 0",
-                                                  "本局游戏豆:\r玩家一  : +200\r玩家二  : -100\rAlice   : -100"));
+    EXPECT_THAT(Host().FilteredTexts,
+                ElementsAre("本局积分:\r玩家一  : +10\r玩家二  : -5\rAlice   : 0",
+                            "本局游戏豆:\r玩家一  : +200\r玩家二  : -100\rAlice   : -100"));
 }
 
 TEST_F(TRoomFramesTest, ResultLinesFollowKindSwitchesAndHiddenUsers) {
-    const std::vector<TResultEntry> Entries = {{OwnUserID, 10, 110, 200, 1200}, {SecondUserID, -10, 90, -200, 800}};
+    const std::vector<TResultEntry> Entries = {{OwnUserID, 10, 110, 200, 1200},
+                                               {SecondUserID, -10, 90, -200, 800}};
     struct TCase {
         const char* Name;
         std::uint8_t Kind;
@@ -194,11 +212,19 @@ TEST_F(TRoomFramesTest, ChatLinesFromOthersPassTheFilterAndSound) {
         std::vector<std::string> Texts;
         std::vector<std::string> Sounds;
     } Cases[] = {
-        {"chat from another player", TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "大家好"),
-         {"大家好"}, {"Public_Information.wav"}},
-        {"chat from the own player", TServerFrames::TableText(OwnUserID, TServerFrames::Chat, "大家好"), {}, {}},
+        {"chat from another player",
+         TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "大家好"),
+         {"大家好"},
+         {"Public_Information.wav"}},
+        {"chat from the own player",
+         TServerFrames::TableText(OwnUserID, TServerFrames::Chat, "大家好"),
+         {},
+         {}},
         {"empty chat", TServerFrames::TableText(SecondUserID, TServerFrames::Chat, ""), {}, {}},
-        {"a line category as sender", TServerFrames::TableText(8, TServerFrames::Chat, "房间消息"), {"房间消息"}, {}},
+        {"a line category as sender",
+         TServerFrames::TableText(8, TServerFrames::Chat, "房间消息"),
+         {"房间消息"},
+         {}},
         {"user text", TServerFrames::UserText(ThirdUserID, "你好"), {"你好"}, {"Public_Information.wav"}},
         {"user text of a category", TServerFrames::UserText(6, "结果"), {"结果"}, {}},
         {"user text from the own player", TServerFrames::UserText(OwnUserID, "我"), {"我"}, {}},
@@ -235,9 +261,11 @@ TEST_F(TRoomFramesTest, UserTextEndsAtItsNulAndAt200Bytes) {
 }
 
 TEST_F(TRoomFramesTest, HostFilterRewritesOrDropsLines) {
-    Host().Filter = [](const std::string& Text) { return Text == "坏话" ? std::string() : "**" + Text + "**"; };
+    Host().Filter = [](const std::string& Text) {
+        return Text == "坏话" ? std::string() : "**" + Text + "**";
+    };
     ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "坏话")), S_OK);
-    EXPECT_THAT(Played(), IsEmpty());  // a dropped line makes no sound
+    EXPECT_THAT(Played(), IsEmpty()); // a dropped line makes no sound
     ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "好话")), S_OK);
     EXPECT_THAT(Played(), ElementsAre("Public_Information.wav"));
     EXPECT_THAT(Host().FilteredTexts, ElementsAre("坏话", "好话"));
@@ -265,14 +293,20 @@ TEST_F(TRoomFramesTest, GameStartAndEndMarkers) {
     } Cases[] = {
         {"start", {Start}, {"****游戏开始****"}, {"Start.wav"}},
         {"start while running", {Start, Start}, {"****游戏开始****"}, {"Start.wav"}},
-        {"start and end", {Start, End}, {"****游戏开始****", "****游戏结束****"}, {"Start.wav", "GameOver.wav"}},
+        {"start and end",
+         {Start, End},
+         {"****游戏开始****", "****游戏结束****"},
+         {"Start.wav", "GameOver.wav"}},
         {"end without a game", {End}, {}, {"GameOver.wav"}},
-        {"end twice", {Start, End, End}, {"****游戏开始****", "****游戏结束****"},
+        {"end twice",
+         {Start, End, End},
+         {"****游戏开始****", "****游戏结束****"},
          {"Start.wav", "GameOver.wav", "GameOver.wav"}},
     };
     for (const TCase& Case : Cases) {
         StartTable();
-        for (const TFrame& Frame : Case.Frames) ASSERT_EQ(Send(Frame), S_OK);
+        for (const TFrame& Frame : Case.Frames)
+            ASSERT_EQ(Send(Frame), S_OK);
         EXPECT_EQ(Host().FilteredTexts, Case.Texts) << Case.Name;
         EXPECT_EQ(Played(), Case.Sounds) << Case.Name;
     }
@@ -325,7 +359,8 @@ TEST_F(TRoomFramesTest, FramesWithoutHostVisibleEffectSendAndFilterNothing) {
     };
     for (const TFrame& Frame : Cases) {
         ASSERT_EQ(Send(Frame), S_OK);
-        EXPECT_THAT(Host().Calls, IsEmpty()) << "main type " << int(Frame[0]) << " sub " << int(Frame.size() > 9 ? Frame[9] : 0);
+        EXPECT_THAT(Host().Calls, IsEmpty())
+            << "main type " << int(Frame[0]) << " sub " << int(Frame.size() > 9 ? Frame[9] : 0);
         EXPECT_THAT(Played(), IsEmpty());
         Forget();
     }

@@ -19,7 +19,8 @@ std::vector<std::string> TSoundLog::Commands() const {
     std::ifstream In(FFile, std::ios::binary);
     In.seekg(static_cast<std::streamoff>(FMark));
     std::vector<std::string> Lines;
-    for (std::string Line; std::getline(In, Line);) Lines.push_back(Line);
+    for (std::string Line; std::getline(In, Line);)
+        Lines.push_back(Line);
     return Lines;
 }
 

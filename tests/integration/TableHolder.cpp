@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         std::printf("failed\n");
         return 1;
     }
-    const bool Entered = !Host->Frames.empty() && Host->Frames[0].Data.size() == 10 && Host->Frames[0].Data[9] == 2;
+    const bool Entered =
+        !Host->Frames.empty() && Host->Frames[0].Data.size() == 10 && Host->Frames[0].Data[9] == 2;
     std::printf("%s\n", Entered ? "entered" : Host->ClosedTables.empty() ? "silent" : "refused");
     std::fflush(stdout);
 

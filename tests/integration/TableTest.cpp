@@ -16,7 +16,8 @@ public:
     static std::unique_ptr<TTableModule> Instance;
 };
 std::unique_ptr<TTableModule> TTableEnvironment::Instance;
-[[maybe_unused]] testing::Environment* const Registered = testing::AddGlobalTestEnvironment(new TTableEnvironment);
+[[maybe_unused]] testing::Environment* const Registered =
+    testing::AddGlobalTestEnvironment(new TTableEnvironment);
 
 TFrame IdFrame(std::uint8_t MainType, std::int64_t UserID) {
     TFrame Frame(9);
@@ -46,9 +47,11 @@ void TTableTest::SetUp() {
 }
 
 void TTableTest::TearDown() {
-    for (auto Entry = FPlugins.rbegin(); Entry != FPlugins.rend(); ++Entry) Table().Module.ReleasePlugin(*Entry);
+    for (auto Entry = FPlugins.rbegin(); Entry != FPlugins.rend(); ++Entry)
+        Table().Module.ReleasePlugin(*Entry);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (TRecordingHost* Each : FHosts) Each->Release();
+    for (TRecordingHost* Each : FHosts)
+        Each->Release();
 }
 
 TRecordingHost* TTableTest::NewHost() {
@@ -92,7 +95,8 @@ void TTableTest::Forget() {
     Table().Sounds.Mark();
 }
 
-TUserRecord TTableTest::User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat, std::uint8_t Seated) {
+TUserRecord TTableTest::User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat,
+                             std::uint8_t Seated) {
     TUserRecord Record;
     Record.UserID = UserID;
     Record.UserName = "user" + std::to_string(UserID);
@@ -105,7 +109,8 @@ TUserRecord TTableTest::User(std::int64_t UserID, const std::string& NickName, s
 }
 
 void TTableTest::FillRoom(std::uint8_t SeatedOwn) {
-    ASSERT_EQ(Send(TServerFrames::UserList({User(OwnUserID, OwnNickName, 0, SeatedOwn), User(SecondUserID, "玩家二", 1, 1),
+    ASSERT_EQ(Send(TServerFrames::UserList({User(OwnUserID, OwnNickName, 0, SeatedOwn),
+                                            User(SecondUserID, "玩家二", 1, 1),
                                             User(ThirdUserID, "玩家三", 2, 1)})),
               S_OK);
     Forget();
@@ -113,10 +118,15 @@ void TTableTest::FillRoom(std::uint8_t SeatedOwn) {
 
 std::vector<TFrame> TTableTest::SentFrames() const {
     std::vector<TFrame> Frames;
-    for (const TRecordingHost::TSentFrame& Frame : FHost->Frames) Frames.push_back(Frame.Data);
+    for (const TRecordingHost::TSentFrame& Frame : FHost->Frames)
+        Frames.push_back(Frame.Data);
     return Frames;
 }
 
-TFrame TTableTest::LeaveRoomFrame(std::int64_t UserID) { return IdFrame(11, UserID); }
+TFrame TTableTest::LeaveRoomFrame(std::int64_t UserID) {
+    return IdFrame(11, UserID);
+}
 
-TFrame TTableTest::SetupAckFrame(std::int64_t UserID) { return IdFrame(7, UserID); }
+TFrame TTableTest::SetupAckFrame(std::int64_t UserID) {
+    return IdFrame(7, UserID);
+}

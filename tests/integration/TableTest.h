@@ -47,7 +47,8 @@ protected:
     // The user list of the room: the own player and two others seated at 0, 1, 2 (SeatedOwn 0: the own
     // player watches at seat 0); then forgets what it caused.
     void FillRoom(std::uint8_t SeatedOwn = 1);
-    static TUserRecord User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat, std::uint8_t Seated);
+    static TUserRecord User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat,
+                            std::uint8_t Seated);
 
     std::vector<std::string> Played() const { return Table().Sounds.Played(); }
     std::vector<TFrame> SentFrames() const;

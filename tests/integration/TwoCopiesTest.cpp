@@ -26,7 +26,8 @@ TEST_F(TTwoCopiesTest, SecondEntryObjectAtTheSameTableIsRefused) {
     TRecordingHost* SecondHost = NewHost();
     IPluginInterface50* Second = NewPlugin(SecondHost);
     EXPECT_EQ(StartPlugin(Second, Shared), S_OK);
-    for (const TRecordingHost::TSentFrame& Frame : SecondHost->Frames) EXPECT_NE(Frame.Data, EnterFrame(OwnUserID));
+    for (const TRecordingHost::TSentFrame& Frame : SecondHost->Frames)
+        EXPECT_NE(Frame.Data, EnterFrame(OwnUserID));
     EXPECT_THAT(SecondHost->ClosedTables, ElementsAre(Shared));
     EXPECT_THAT(Played(), Contains("Public_Error.wav"));
     EXPECT_TRUE(Modals.SawText(Refusal));

@@ -116,10 +116,11 @@ TRecordingDialog::TRecordingDialog(TCallLog& Log, QWidget* Parent) : TRecordingP
 int TRecordingDialog::ShowModal() {
     Shown.push_back({Mode(), windowTitle().toStdString(), Message(), Button1Caption(), Button2Caption(), LifeCount()});
     Record("ShowModal", windowTitle().toStdString(), Message());
-    if (Silent)
-        SetLifeCount(1);
-    else
-        QTimer::singleShot(0, this, [this] { SetModalResult(Answer); });
+    if (Silent) SetLifeCount(1);
+    QTimer::singleShot(0, this, [this] {
+        if (WhileShown) WhileShown();
+        if (!Silent) SetModalResult(Answer);
+    });
     return TCustomPluginDialog::ShowModal();
 }
 

@@ -123,7 +123,8 @@ public:
 };
 
 // A dialog the player answers: with Answer as soon as it is on screen, or not at all when Silent (then
-// its life count, cut to one second, runs out). Each show is recorded with what it showed.
+// its life count, cut to one second, runs out). Each show is recorded with what it showed; it runs the
+// contract's modal show, so the answer comes through the real modal loop.
 class TRecordingDialog : public TRecordingPanel<TCustomPluginDialog> {
 public:
     TRecordingDialog(TCallLog& Log, QWidget* Parent);
@@ -136,6 +137,7 @@ public:
     std::vector<TShown> Shown;
     int Answer = 1;
     bool Silent = false;
+    std::function<void()> WhileShown;  // runs on screen, before the answer
 
     int ShowModal() override;
 };

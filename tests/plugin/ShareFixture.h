@@ -19,7 +19,7 @@
 #include <memory>
 
 class TShareFixture : public testing::Test {
-protected:
+public:
     static constexpr std::int64_t OwnID = 20001;
 
     TShareFixture();

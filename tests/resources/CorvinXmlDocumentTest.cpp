@@ -128,7 +128,7 @@ class RushTips : public ::testing::Test {
 protected:
     void Write(int Match, const std::string& Xml) {
         std::filesystem::create_directories(Dir.Path() / "RushTips");
-        WriteFileBytes(Dir.File("RushTips/Match" + std::to_string(Match) + ".xml"), BytesOf(Utf8ToGbk(Xml)));
+        PutFileBytes(Dir.File("RushTips/Match" + std::to_string(Match) + ".xml"), BytesOf(Utf8ToGbk(Xml)));
     }
     TTempDir Dir;
     std::string Folder = Dir.Path().string() + "/";

@@ -42,7 +42,7 @@ protected:
     }
     // Writes the bytes and returns what loading them raised.
     std::string LoadBytes(const TBytes& Bytes) {
-        WriteFileBytes(PackFile, Bytes);
+        PutFileBytes(PackFile, Bytes);
         return LoadError(Reader, PackFile);
     }
 
@@ -92,7 +92,7 @@ TEST_F(PackReader, StoresEveryFileScrambled) {
     Writer.SetPackKey(0x11);
     Writer.AddFile("Plain.txt", BytesOf("PLAINTEXTPLAINTEXT"), 0x22);
     Writer.SavePack(PackFile);
-    const TBytes Stored = ReadFileBytes(PackFile);
+    const TBytes Stored = FileBytes(PackFile);
     const std::string Text(Stored.begin(), Stored.end());
     EXPECT_EQ(Text.find("PLAINTEXT"), std::string::npos);
     EXPECT_EQ(Stored.back(), static_cast<std::uint8_t>('T' ^ 0x22 ^ 0x11));
@@ -183,7 +183,9 @@ TEST_F(PackReader, LoadPngSequenceStopsAtTheFirstGap) {
         TPngObjectAry Sequence;
         EXPECT_EQ(Reader.LoadPngSequence(C.Folder, Sequence), C.Found) << C.Folder;
         EXPECT_EQ(Sequence.size(), C.Count) << C.Folder;
-        if (!Sequence.empty()) EXPECT_EQ(Sequence.back()->Width(), static_cast<int>(C.Count)) << C.Folder;
+        if (!Sequence.empty()) {
+            EXPECT_EQ(Sequence.back()->Width(), static_cast<int>(C.Count)) << C.Folder;
+        }
     }
 }
 
@@ -316,17 +318,34 @@ TEST_F(PackReader, AnEntryOutsideTheDataAreaIsDamagedEvenWithAValidDigest) {
     }
 }
 
+TEST_F(PackReader, OverlappingFilesAreDescrambledByEveryKeyCoveringThemWithinTheDataArea) {
+    TRawPack Pack;
+    Pack.PackKey = 0x01;
+    Pack.Data = BytesOf("abcdefgh");
+    Pack.Files = {{0x10, "A.txt", 0, 4}, {0x20, "B.txt", 0, 2}};  // B lies inside A
+    const auto DataStart = static_cast<std::int64_t>(Pack.DataStart());
+    Pack.Files[0].Offset = DataStart;
+    Pack.Files[1].Offset = DataStart + 2;
+    ASSERT_EQ(LoadBytes(Pack.Build()), "");
+    const std::string Expected = {'a' ^ 0x11, 'b' ^ 0x11, 'c' ^ 0x31, 'd' ^ 0x31};
+    EXPECT_EQ(Extracted(Reader, "A.txt"), Expected);
+    EXPECT_EQ(Extracted(Reader, "B.txt"), Expected.substr(2));
+
+    Pack.Files[1].Size = 5;  // together larger than the data area
+    EXPECT_EQ(LoadBytes(Pack.Build()), SDamaged);
+}
+
 TEST_F(PackReader, APackCutShortInsideTheTablesIsAReadError) {
     TPackToolDoPackSteamMgr Writer;
     Writer.AddFile("GameImage.ini", BytesOf("0123456789"));
     Writer.AddFolderFile("Folder", "File.png", BytesOf("abc"));
     const TBytes Pack = Writer.SavePackToBytes();
-    WriteFileBytes(PackFile, Pack);
+    PutFileBytes(PackFile, Pack);
     Reader.LoadPack(PackFile);
     const std::size_t DataStart = Reader.DataStart();
     for (std::size_t Length : {std::size_t{0}, std::size_t{3}, std::size_t{12}, std::size_t{20}, std::size_t{31},
                                std::size_t{40}, DataStart - 1}) {
-        WriteFileBytes(PackFile, TBytes(Pack.begin(), Pack.begin() + static_cast<std::ptrdiff_t>(Length)));
+        PutFileBytes(PackFile, TBytes(Pack.begin(), Pack.begin() + static_cast<std::ptrdiff_t>(Length)));
         EXPECT_THROW(Reader.LoadPack(PackFile), EReadError) << Length;
     }
     // Cut inside the data area: the tables point past the end.

@@ -42,7 +42,7 @@ protected:
     void Put(const std::string& RelativeName, const std::string& Content) {
         const fs::path File = Source / fs::path(RelativeName);
         fs::create_directories(File.parent_path());
-        WriteFileBytes(File.string(), BytesOf(Content));
+        PutFileBytes(File.string(), BytesOf(Content));
     }
 
     TTempDir Dir;
@@ -90,10 +90,10 @@ TEST_F(PackToolProcess, CreatesAPackTheReaderLoadsAndListsExtractsAndVerifiesIt)
 TEST_F(PackToolProcess, FailsClearlyOnDamagedPacksAndBadInput) {
     Put("GameImage.ini", "x");
     ASSERT_EQ(Run("create " + Quoted(Pack) + " " + Quoted(Source.string())).ExitCode, 0);
-    TBytes Damaged = ReadFileBytes(Pack);
+    TBytes Damaged = FileBytes(Pack);
     Damaged.back() ^= 0x40;
     const std::string DamagedPack = Dir.File("damaged.dat");
-    WriteFileBytes(DamagedPack, Damaged);
+    PutFileBytes(DamagedPack, Damaged);
 
     TPackToolDoPackSteamMgr Unsafe;
     Unsafe.AddFile("../escaped.txt", BytesOf("x"));
@@ -101,15 +101,15 @@ TEST_F(PackToolProcess, FailsClearlyOnDamagedPacksAndBadInput) {
     Unsafe.SavePack(UnsafePack);
 
     fs::create_directories(Dir.Path() / "nested/Folder/Deeper");
-    WriteFileBytes(Dir.File("nested/Root.ini"), BytesOf("x"));
-    WriteFileBytes(Dir.File("nested/Folder/Deeper/A.png"), BytesOf("x"));
+    PutFileBytes(Dir.File("nested/Root.ini"), BytesOf("x"));
+    PutFileBytes(Dir.File("nested/Folder/Deeper/A.png"), BytesOf("x"));
     fs::create_directories(Dir.Path() / "emptyfolder/Empty");
-    WriteFileBytes(Dir.File("emptyfolder/Root.ini"), BytesOf("x"));
+    PutFileBytes(Dir.File("emptyfolder/Root.ini"), BytesOf("x"));
     fs::create_directories(Dir.Path() / "twins");
-    WriteFileBytes(Dir.File("twins/a.png"), BytesOf("1"));
-    WriteFileBytes(Dir.File("twins/A.PNG"), BytesOf("2"));
+    PutFileBytes(Dir.File("twins/a.png"), BytesOf("1"));
+    PutFileBytes(Dir.File("twins/A.PNG"), BytesOf("2"));
     fs::create_directories(Dir.Path() / "onlyfolders/F");
-    WriteFileBytes(Dir.File("onlyfolders/F/A.png"), BytesOf("x"));
+    PutFileBytes(Dir.File("onlyfolders/F/A.png"), BytesOf("x"));
 
     struct Case {
         std::string Arguments;

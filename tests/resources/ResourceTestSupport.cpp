@@ -26,13 +26,14 @@ TTempDir::~TTempDir() {
 
 TBytes BytesOf(std::string_view Text) { return TBytes(Text.begin(), Text.end()); }
 
-TBytes ReadFileBytes(const std::string& FileName) {
+TBytes FileBytes(const std::string& FileName) {
     TMemoryStream Stream;
     Stream.LoadFromFile(FileName);
     return TBytes(Stream.Memory(), Stream.Memory() + Stream.Size());
 }
 
-void WriteFileBytes(const std::string& FileName, const TBytes& Bytes) {
+void PutFileBytes(const std::string& FileName, const TBytes& Bytes) {
+    fs::remove(FileName);  // a new file: rewriting one in place makes the file system flush it on close
     TMemoryStream(Bytes.data(), Bytes.size()).SaveToFile(FileName);
 }
 

@@ -25,8 +25,8 @@ private:
 };
 
 TBytes BytesOf(std::string_view Text);
-TBytes ReadFileBytes(const std::string& FileName);
-void WriteFileBytes(const std::string& FileName, const TBytes& Bytes);
+TBytes FileBytes(const std::string& FileName);
+void PutFileBytes(const std::string& FileName, const TBytes& Bytes);
 
 // A PNG file of Width x Height pixels, all of one RGBA colour.
 TBytes MakePng(int Width, int Height, std::uint8_t R, std::uint8_t G, std::uint8_t B, std::uint8_t A);

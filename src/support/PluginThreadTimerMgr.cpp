@@ -1,0 +1,109 @@
+#include "PluginThreadTimerMgr.h"
+
+#include "PluginDebug.h"
+#include "PluginThreadTimer.h"
+#include "TickDiff.h"
+#include "platform/TickCount.h"
+#include "platform/UiEvents.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <string>
+
+namespace {
+
+constexpr std::chrono::milliseconds ScanPeriod(10);
+
+// The message of the exception being handled.
+std::string CurrentExceptionMessage() {
+    try {
+        throw;
+    } catch (const std::exception& Error) {
+        return Error.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+void Erase(std::vector<TPluginThreadTimer*>& Timers, const TPluginThreadTimer* Timer) {
+    Timers.erase(std::remove(Timers.begin(), Timers.end(), Timer), Timers.end());
+}
+
+} // namespace
+
+TPluginThreadTimerMgr::TPluginThreadTimerMgr() { FThread = std::thread([this] { Execute(); }); }
+
+TPluginThreadTimerMgr::~TPluginThreadTimerMgr() {
+    {
+        const std::lock_guard Guard(FLock);
+        FTerminated = true;
+    }
+    FWakeUp.notify_all();
+    FThread.join();
+    const std::lock_guard Guard(FLock);
+    for (TPluginThreadTimer* Timer : FAllTimers) Timer->FManager = nullptr;
+    FAllTimers.clear();
+    FEnabledTimers.clear();
+}
+
+void TPluginThreadTimerMgr::SetTargetWindow(QObject* Window) {
+    const std::lock_guard Guard(FLock);
+    FTargetWindow = Window;
+}
+
+QObject* TPluginThreadTimerMgr::TargetWindow() const {
+    const std::lock_guard Guard(FLock);
+    return FTargetWindow;
+}
+
+int TPluginThreadTimerMgr::EnabledCount() const {
+    const std::lock_guard Guard(FLock);
+    return static_cast<int>(FEnabledTimers.size());
+}
+
+void TPluginThreadTimerMgr::Execute() {
+    std::unique_lock Guard(FLock);
+    while (!FTerminated) {
+        if (!FEnabledTimers.empty()) ProcessTimers();
+        FWakeUp.wait_for(Guard, ScanPeriod, [this] { return FTerminated; });
+    }
+}
+
+// Runs under FLock. From the last enabled timer to the first; a due timer's next period counts from
+// this scan, so a late scan does not make the periods catch up.
+void TPluginThreadTimerMgr::ProcessTimers() {
+    for (auto Index = std::ssize(FEnabledTimers) - 1; Index >= 0; --Index) {
+        TPluginThreadTimer& Timer = *FEnabledTimers[Index];
+        try {
+            const std::uint32_t Now = GetTickCount();
+            if (static_cast<std::int64_t>(TickDiff(Timer.FStartTick, Now)) < Timer.FInterval) continue;
+            Timer.FStartTick = Now;
+            if (Timer.FOnTimer) PostTick(Timer);
+        } catch (...) {
+            LogText("ProcessTimer Except: " + CurrentExceptionMessage());
+        }
+    }
+}
+
+void TPluginThreadTimerMgr::PostTick(const TPluginThreadTimer& Timer) {
+    if (!FTargetWindow) return;
+    try {
+        QCoreApplication::postEvent(FTargetWindow, new TMessageEvent(TWindowMessage::TimerTick, Timer.FId, 0));
+    } catch (...) {
+        LogText("LTimer.OnTimer(LTimer) Except: " + CurrentExceptionMessage());
+    }
+}
+
+void TPluginThreadTimerMgr::AddTimer(TPluginThreadTimer& Timer) { FAllTimers.push_back(&Timer); }
+
+void TPluginThreadTimerMgr::RemoveTimer(TPluginThreadTimer& Timer) {
+    Erase(FEnabledTimers, &Timer);
+    Erase(FAllTimers, &Timer);
+}
+
+void TPluginThreadTimerMgr::EnableTimer(TPluginThreadTimer& Timer) { FEnabledTimers.push_back(&Timer); }
+
+void TPluginThreadTimerMgr::DisableTimer(TPluginThreadTimer& Timer) { Erase(FEnabledTimers, &Timer); }
