@@ -21,13 +21,15 @@ constexpr std::size_t CPackBytes = 32u << 20;
 const std::string& PackFile() {
     static const std::string FileName = [] {
         const std::string Name =
-            (std::filesystem::temp_directory_path() / ("bench-pack-" + std::to_string(::getpid()) + ".dat")).string();
+            (std::filesystem::temp_directory_path() / ("bench-pack-" + std::to_string(::getpid()) + ".dat"))
+                .string();
         std::mt19937 Random(7);
         TPackToolDoPackSteamMgr Writer;
         constexpr std::size_t FileBytes = 64u << 10;
         for (std::size_t I = 0; I < CPackBytes / FileBytes; ++I) {
             std::vector<std::uint8_t> Data(FileBytes);
-            for (auto& Byte : Data) Byte = static_cast<std::uint8_t>(Random());
+            for (auto& Byte : Data)
+                Byte = static_cast<std::uint8_t>(Random());
             const std::string FileName = "Picture" + std::to_string(I) + ".png";
             if (I % 2 == 0)
                 Writer.AddFile(FileName, std::move(Data));
@@ -56,7 +58,8 @@ void BM_Md5OfFileAlone(benchmark::State& State) {
     const std::string& FileName = PackFile();
     std::vector<unsigned char> Chunk(64u << 10);
     for (auto _ : State) {
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(FileName.c_str(), "rb"), &std::fclose);
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(FileName.c_str(), "rb"),
+                                                             &std::fclose);
         EVP_MD_CTX* Context = EVP_MD_CTX_new();
         EVP_DigestInit_ex(Context, EVP_md5(), nullptr);
         for (std::size_t Count; (Count = std::fread(Chunk.data(), 1, Chunk.size(), File.get())) > 0;)

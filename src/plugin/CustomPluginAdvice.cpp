@@ -2,4 +2,6 @@
 
 TCustomPluginAdvice::TCustomPluginAdvice(QWidget* Parent) : TLovelyPanel(Parent) {}
 
-void TCustomPluginAdvice::ShowPanel() { ShowFocused(this); }
+void TCustomPluginAdvice::ShowPanel() {
+    ShowFocused(this);
+}

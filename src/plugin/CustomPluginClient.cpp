@@ -125,9 +125,15 @@ void TCustomPluginClient::ShowPrompt(const std::string& Text) {
     if (Share()) Share()->ShowPrompt(Text);
 }
 
-bool TCustomPluginClient::IsGameRunning() const { return Share() && Share()->GameRunning(); }
-std::int64_t TCustomPluginClient::OwnUserID() const { return Share() ? Share()->OwnUserID() : 0; }
-std::uint8_t TCustomPluginClient::OwnSeat() const { return Share() ? Share()->OwnSeat() : 0; }
+bool TCustomPluginClient::IsGameRunning() const {
+    return Share() && Share()->GameRunning();
+}
+std::int64_t TCustomPluginClient::OwnUserID() const {
+    return Share() ? Share()->OwnUserID() : 0;
+}
+std::uint8_t TCustomPluginClient::OwnSeat() const {
+    return Share() ? Share()->OwnSeat() : 0;
+}
 
 const TPluginPlayerEntry* TCustomPluginClient::FindPlayerPointer(std::int64_t UserID) const {
     if (UserID <= 0) return nullptr;
@@ -152,8 +158,9 @@ std::int32_t TCustomPluginClient::GamesPlayed(std::int64_t UserID) const {
 }
 
 int TCustomPluginClient::CountChecked() const {
-    return static_cast<int>(std::count_if(FPlayers.begin(), FPlayers.end(),
-                                          [](const TPluginPlayerEntry& Entry) { return Entry.NoMinimum == 0; }));
+    return static_cast<int>(
+        std::count_if(FPlayers.begin(), FPlayers.end(),
+                      [](const TPluginPlayerEntry& Entry) { return Entry.NoMinimum == 0; }));
 }
 
 bool TCustomPluginClient::HasPlayedEnough(std::int64_t UserID) const {

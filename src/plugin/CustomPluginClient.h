@@ -34,11 +34,17 @@ public:
     explicit TCustomPluginClient(QWidget* Parent = nullptr);
 
     // Questions of the hub.
-    virtual bool ShowResultInChat() { return true; }
-    virtual bool CanLeaveFreely() { return false; }
+    virtual bool ShowResultInChat() {
+        return true;
+    }
+    virtual bool CanLeaveFreely() {
+        return false;
+    }
     // Text: the warning to ask with; true leaves without asking.
     virtual bool GetLeaveWarning(std::string& Text);
-    virtual bool CanKickPlayers() { return true; }
+    virtual bool CanKickPlayers() {
+        return true;
+    }
     virtual std::string GetBigFacePath() = 0;
 
     // Handlers of the hub.
@@ -62,7 +68,8 @@ public:
     virtual void OnUserList(std::span<const STRU_PLUGIN_USERINFO> Users) {}
     virtual void OnUserEnter(const STRU_PLUGIN_USERINFO& User) {}
     virtual void OnUserLeave(std::int64_t UserID) {}
-    virtual void OnUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed, std::int64_t UserID) {}
+    virtual void OnUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed,
+                            std::int64_t UserID) {}
     virtual void OnGameResult(std::uint8_t Kind, std::span<const TPluginResultEntry> Entries) {}
     virtual void OnUserValue(std::int32_t Value, std::int64_t UserID) {}
     virtual void OnGameScene(TBytes Data) {}
@@ -99,8 +106,12 @@ public:
     TPluginPlayerEntry FindPlayerEntry(std::int64_t UserID) const;
     std::string PlayerNickName(std::int64_t UserID) const;
     std::int32_t GamesPlayed(std::int64_t UserID) const;
-    std::int32_t MinGames() const { return FTableSetup.MinGames; }
-    std::int32_t MinPlayerCount() const { return FTableSetup.MinPlayerCount; }
+    std::int32_t MinGames() const {
+        return FTableSetup.MinGames;
+    }
+    std::int32_t MinPlayerCount() const {
+        return FTableSetup.MinPlayerCount;
+    }
     // Players the minimum-games rule counts.
     int CountChecked() const;
     bool HasPlayedEnough(std::int64_t UserID) const;
@@ -109,9 +120,15 @@ public:
     std::string ScoreName() const;
     void ShowPrompt(const std::string& Text);
 
-    const TSetupValues& SetupValues() const { return FSetupValues; }
-    const TPluginTableSetup& TableSetup() const { return FTableSetup; }
-    const std::vector<TPluginPlayerEntry>& Players() const { return FPlayers; }
+    const TSetupValues& SetupValues() const {
+        return FSetupValues;
+    }
+    const TPluginTableSetup& TableSetup() const {
+        return FTableSetup;
+    }
+    const std::vector<TPluginPlayerEntry>& Players() const {
+        return FPlayers;
+    }
 
 private:
     const TPluginPlayerEntry* FindPlayerPointer(std::int64_t UserID) const;

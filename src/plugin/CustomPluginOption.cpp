@@ -4,7 +4,9 @@
 
 TCustomPluginOption::TCustomPluginOption(QWidget* Parent) : TLovelyPanel(Parent) {}
 
-void TCustomPluginOption::ShowPanel() { ShowFocused(this); }
+void TCustomPluginOption::ShowPanel() {
+    ShowFocused(this);
+}
 
 void TCustomPluginOption::AcceptOptions() {
     if (Share()) Share()->OptionAccepted();

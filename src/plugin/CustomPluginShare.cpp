@@ -42,14 +42,18 @@ constexpr std::int64_t SystemLineCategory = 7;
 constexpr std::int64_t RoomMessageCategory = 8;
 constexpr std::int64_t ShoutCategory = 10;
 
-bool Consented(int Result) { return Result == 1 || Result == 6; }
+bool Consented(int Result) {
+    return Result == 1 || Result == 6;
+}
 
 std::string WithTrailingSlash(std::string Folder) {
     if (!Folder.empty() && Folder.back() != '/') Folder += '/';
     return Folder;
 }
 
-std::string Quoted(const std::string& Name) { return "\"" + Name + "\""; }
+std::string Quoted(const std::string& Name) {
+    return "\"" + Name + "\"";
+}
 
 std::string HexText(std::int64_t Value) {
     char Text[20];
@@ -77,8 +81,9 @@ std::vector<std::uint8_t> GbkBytes(const std::string& Text) {
 } // namespace
 
 TCustomPluginShare::TCustomPluginShare(QObject* Owner)
-    : QObject(Owner), FOwnerForm(qobject_cast<QWidget*>(Owner)), FUserMenu(std::make_unique<TPluginUserMenu>()),
-      FTickSource(GetTickCount), FModuleFolder(ModuleFolder()) {
+    : QObject(Owner), FOwnerForm(qobject_cast<QWidget*>(Owner)),
+      FUserMenu(std::make_unique<TPluginUserMenu>()), FTickSource(GetTickCount),
+      FModuleFolder(ModuleFolder()) {
     FUserMenu->OnItemClick = [this](int Item) { ReportingCall([&] { UserMenuClick(Item); }); };
     FClassID = TPluginComServer::ClassID();
     FIconName = TPluginComServer::VersionInformation().InternalName;
@@ -88,7 +93,6 @@ TCustomPluginShare::~TCustomPluginShare() {
     if (FHost) FHost->Release();
 }
 
-
 // ---- Panel links
 
 template <typename TPanel> void TCustomPluginShare::Link(QPointer<TPanel>& Field, TPanel* Panel) {
@@ -96,16 +100,36 @@ template <typename TPanel> void TCustomPluginShare::Link(QPointer<TPanel>& Field
     if (Panel) Panel->SetShare(this);
 }
 
-void TCustomPluginShare::SetPluginUser(TCustomPluginUser* Panel) { Link(FPluginUser, Panel); }
-void TCustomPluginShare::SetPluginChat(TCustomPluginChat* Panel) { Link(FPluginChat, Panel); }
-void TCustomPluginShare::SetPluginClient(TCustomPluginClient* Panel) { Link(FPluginClient, Panel); }
-void TCustomPluginShare::SetPluginScore(TCustomPluginScore* Panel) { Link(FPluginScore, Panel); }
-void TCustomPluginShare::SetPluginAction(TCustomPluginAction* Panel) { Link(FPluginAction, Panel); }
-void TCustomPluginShare::SetPluginDialog(TCustomPluginDialog* Panel) { Link(FPluginDialog, Panel); }
-void TCustomPluginShare::SetPluginOption(TCustomPluginOption* Panel) { Link(FPluginOption, Panel); }
-void TCustomPluginShare::SetPluginEvents(TCustomPluginEvents* Panel) { Link(FPluginEvents, Panel); }
-void TCustomPluginShare::SetPluginAdvice(TCustomPluginAdvice* Panel) { Link(FPluginAdvice, Panel); }
-void TCustomPluginShare::SetPluginTip(TCustomPluginTip* Panel) { Link(FPluginTip, Panel); }
+void TCustomPluginShare::SetPluginUser(TCustomPluginUser* Panel) {
+    Link(FPluginUser, Panel);
+}
+void TCustomPluginShare::SetPluginChat(TCustomPluginChat* Panel) {
+    Link(FPluginChat, Panel);
+}
+void TCustomPluginShare::SetPluginClient(TCustomPluginClient* Panel) {
+    Link(FPluginClient, Panel);
+}
+void TCustomPluginShare::SetPluginScore(TCustomPluginScore* Panel) {
+    Link(FPluginScore, Panel);
+}
+void TCustomPluginShare::SetPluginAction(TCustomPluginAction* Panel) {
+    Link(FPluginAction, Panel);
+}
+void TCustomPluginShare::SetPluginDialog(TCustomPluginDialog* Panel) {
+    Link(FPluginDialog, Panel);
+}
+void TCustomPluginShare::SetPluginOption(TCustomPluginOption* Panel) {
+    Link(FPluginOption, Panel);
+}
+void TCustomPluginShare::SetPluginEvents(TCustomPluginEvents* Panel) {
+    Link(FPluginEvents, Panel);
+}
+void TCustomPluginShare::SetPluginAdvice(TCustomPluginAdvice* Panel) {
+    Link(FPluginAdvice, Panel);
+}
+void TCustomPluginShare::SetPluginTip(TCustomPluginTip* Panel) {
+    Link(FPluginTip, Panel);
+}
 
 void TCustomPluginShare::ForEachPanel(void (TPluginPanel::*Step)()) {
     const auto Run = [Step](TPluginPanel* Panel) {
@@ -130,8 +154,9 @@ void TCustomPluginShare::SetInterface(IVeylOpenInterfaceReq* Host) {
     if (FHost) OleCheck(FHost->GetHostValue(FHostValue.data()));
 }
 
-void TCustomPluginShare::StartPlugin(const std::string& Title, const std::string& NickName, std::int64_t Cookie,
-                                     std::int64_t FormHandle, std::int64_t UserID, std::uint16_t Face) {
+void TCustomPluginShare::StartPlugin(const std::string& Title, const std::string& NickName,
+                                     std::int64_t Cookie, std::int64_t FormHandle, std::int64_t UserID,
+                                     std::uint16_t Face) {
     FLastBroadcastTick = FTickSource();
     FCookie = Cookie;
     FFormHandle = FormHandle;
@@ -187,8 +212,8 @@ void TCustomPluginShare::GuardAgainstSecondCopy() {
     if (FPluginDialog) {
         PlaySound("Public_Error.wav");
         const QPointer<TCustomPluginShare> Self(this);
-        AskDialog(TCustomPluginDialog::OneButton, "作弊嫌疑", "同一桌不可启动两个号,您不能坐在这里！", "退出", "取消",
-                  10);
+        AskDialog(TCustomPluginDialog::OneButton, "作弊嫌疑", "同一桌不可启动两个号,您不能坐在这里！", "退出",
+                  "取消", 10);
         if (!Self) return;
     }
     ClosePlugin();
@@ -223,8 +248,9 @@ void TCustomPluginShare::DispatchCommand() {
     TPluginCommandDispatcher(*this).Dispatch(Packet);
 }
 
-void TCustomPluginShare::UpdateUserInfo(std::int64_t UserID, const std::string& NickName, std::uint16_t Face) {
-    if (STRU_PLUGIN_USERINFO* User = UserRecord(UserID)) {
+void TCustomPluginShare::UpdateUserInfo(std::int64_t UserID, const std::string& NickName,
+                                        std::uint16_t Face) {
+    if (STRU_PLUGIN_USERINFO* User = FUsers.Find(UserID)) {
         User->Face = Face;
         WriteGbkField(NickName, User->NickName, sizeof User->NickName);
     }
@@ -397,7 +423,7 @@ void TCustomPluginShare::DoBankResult(TBytes Payload) {
 }
 
 void TCustomPluginShare::DoUserValue(std::int32_t Value, std::int64_t UserID) {
-    if (STRU_PLUGIN_USERINFO* User = UserRecord(UserID)) User->ExtraValue = Value;
+    if (STRU_PLUGIN_USERINFO* User = FUsers.Find(UserID)) User->ExtraValue = Value;
     if (FPluginClient) FPluginClient->OnUserValue(Value, UserID);
     if (FPluginUser) FPluginUser->OnUserValue(Value, UserID);
 }
@@ -413,7 +439,9 @@ void TCustomPluginShare::DoUserStandUp(std::uint8_t Seat, std::int64_t UserID) {
     if (FPluginClient) FPluginClient->OnUserStandUp(Seat, UserID);
 }
 
-void TCustomPluginShare::DoUserChat(const std::string& Text, std::int64_t Sender) { ShowChatText(Text, Sender); }
+void TCustomPluginShare::DoUserChat(const std::string& Text, std::int64_t Sender) {
+    ShowChatText(Text, Sender);
+}
 
 void TCustomPluginShare::DoShout(const std::string& Text) {
     if (FPluginClient) FPluginClient->OnChatText(Text, ShoutCategory);
@@ -426,20 +454,12 @@ void TCustomPluginShare::ShowEventText(const std::string& Text) {
 
 // ---- User table
 
-STRU_PLUGIN_USERINFO* TCustomPluginShare::UserRecord(std::int64_t UserID) {
-    const auto Found = std::find_if(FUsers.begin(), FUsers.end(),
-                                    [&](const STRU_PLUGIN_USERINFO& User) { return User.UserID == UserID; });
-    return Found == FUsers.end() ? nullptr : &*Found;
-}
-
 const STRU_PLUGIN_USERINFO* TCustomPluginShare::FindUser(std::int64_t UserID) const {
-    return const_cast<TCustomPluginShare*>(this)->UserRecord(UserID);
+    return FUsers.Find(UserID);
 }
 
 const STRU_PLUGIN_USERINFO* TCustomPluginShare::FindLeftUser(std::int64_t UserID) const {
-    const auto Found = std::find_if(FLeftUsers.begin(), FLeftUsers.end(),
-                                    [&](const STRU_PLUGIN_USERINFO& User) { return User.UserID == UserID; });
-    return Found == FLeftUsers.end() ? nullptr : &*Found;
+    return FUsers.FindLeft(UserID);
 }
 
 STRU_PLUGIN_USERINFO TCustomPluginShare::CopyUser(std::int64_t UserID) const {
@@ -465,18 +485,12 @@ std::string TCustomPluginShare::UserDisplayName(std::int64_t UserID) const {
     return ShownNickName(User->NickName);
 }
 
-void TCustomPluginShare::FreeSeatFor(const STRU_PLUGIN_USERINFO& User) {
-    const auto Holder = std::find_if(FUsers.begin(), FUsers.end(), [&](const STRU_PLUGIN_USERINFO& Other) {
-        return Other.Seated != 0 && Other.Seat == User.Seat;
-    });
-    if (Holder != FUsers.end()) DoUserLeave(Holder->UserID);
-}
-
 void TCustomPluginShare::TakeUser(const STRU_PLUGIN_USERINFO& User) {
-    if (User.Seated != 0) FreeSeatFor(User);
-    FUsers.push_back(User);
-    if (User.Seated != 0) DoUserSitDown(ReadGbkField(User.NickName, sizeof User.NickName), User.Face, User.Seat,
-                                        User.UserID);
+    if (User.Seated != 0)
+        if (const STRU_PLUGIN_USERINFO* Holder = FUsers.SeatHolder(User.Seat)) DoUserLeave(Holder->UserID);
+    FUsers.Add(User);
+    if (User.Seated != 0)
+        DoUserSitDown(ReadGbkField(User.NickName, sizeof User.NickName), User.Face, User.Seat, User.UserID);
     if (User.UserID == FOwnUserID) {
         FOwnSeat = User.Seat;
         FOwnSeated = User.Seated;
@@ -498,10 +512,7 @@ void TCustomPluginShare::DoUserEnter(const STRU_PLUGIN_USERINFO& User) {
     if (FPluginClient) FPluginClient->OnUserEnter(User);
     if (FPluginUser) FPluginUser->OnUserEnter(User);
     if (User.UserID == FOwnUserID) return;
-    const auto Watched = std::find_if(FUsers.rbegin(), FUsers.rend(), [&](const STRU_PLUGIN_USERINFO& Other) {
-        return Other.UserID != User.UserID && Other.Seat == User.Seat && Other.Seated != 0;
-    });
-    if (Watched != FUsers.rend())
+    if (const STRU_PLUGIN_USERINFO* Watched = FUsers.WatchedAt(User.Seat, User.UserID))
         ShowSystemMessage(false, Quoted(UserDisplayName(User.UserID)) + "正在旁观" +
                                      Quoted(UserDisplayName(Watched->UserID)));
 }
@@ -509,30 +520,15 @@ void TCustomPluginShare::DoUserEnter(const STRU_PLUGIN_USERINFO& User) {
 void TCustomPluginShare::DoUserLeave(std::int64_t UserID) {
     if (FPluginClient) FPluginClient->OnUserLeave(UserID);
     if (FPluginUser) FPluginUser->OnUserLeave(UserID);
-    const auto Found = std::find_if(FUsers.rbegin(), FUsers.rend(),
-                                    [&](const STRU_PLUGIN_USERINFO& User) { return User.UserID == UserID; });
-    if (Found != FUsers.rend()) {
+    if (const STRU_PLUGIN_USERINFO* Found = FUsers.FindLast(UserID)) {
         const STRU_PLUGIN_USERINFO User = *Found;
         if (User.Seated != 0) DoUserStandUp(User.Seat, UserID);
         const std::string Name =
             IsUserInfoHidden() ? TRoomMessages::SeatLabel(User.Seat) : ShownNickName(User.NickName);
         ShowSystemMessage(false, Quoted(Name) + "离开房间");
-        MoveToLeftUsers(User);
+        FUsers.MoveToLeft(UserID);
     }
     if (UserID == FOwnUserID) ClosePlugin();
-}
-
-void TCustomPluginShare::MoveToLeftUsers(const STRU_PLUGIN_USERINFO& User) {
-    const auto Left = std::find_if(FLeftUsers.begin(), FLeftUsers.end(),
-                                   [&](const STRU_PLUGIN_USERINFO& Other) { return Other.UserID == User.UserID; });
-    if (Left != FLeftUsers.end())
-        *Left = User;
-    else
-        FLeftUsers.push_back(User);
-    // The last copy of the id leaves the room.
-    const auto Last = std::find_if(FUsers.rbegin(), FUsers.rend(),
-                                   [&](const STRU_PLUGIN_USERINFO& Other) { return Other.UserID == User.UserID; });
-    if (Last != FUsers.rend()) FUsers.erase(std::next(Last).base());
 }
 
 void TCustomPluginShare::DoUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed,
@@ -542,7 +538,7 @@ void TCustomPluginShare::DoUserSeat(std::uint8_t Seat, std::uint8_t Seated, std:
         FOwnSeat = Seat;
         FOwnSeated = Seated;
     }
-    if (STRU_PLUGIN_USERINFO* Record = UserRecord(UserID)) {
+    if (STRU_PLUGIN_USERINFO* Record = FUsers.Find(UserID)) {
         Record->Seat = Seat;
         Record->Seated = Seated;
         const STRU_PLUGIN_USERINFO User = *Record;
@@ -568,7 +564,7 @@ void TCustomPluginShare::DoGameResult(std::uint8_t Kind, std::span<const TPlugin
     for (const TPluginResultEntry& Entry : Entries) {
         const TPluginPlayerEntry Player = FindPlayer(Entry.UserID);
         if (Player.UserID != Entry.UserID) continue;
-        if (STRU_PLUGIN_USERINFO* User = UserRecord(Entry.UserID)) {
+        if (STRU_PLUGIN_USERINFO* User = FUsers.Find(Entry.UserID)) {
             User->Score = Entry.Score;
             User->Beans = Entry.Beans;
             if (CountsGames) {
@@ -600,7 +596,8 @@ std::optional<std::string> TCustomPluginShare::FilterText(const std::string& Tex
     std::vector<char> Buffer(Gbk.size() + 10, '\0');
     char* Filtered = Buffer.data();
     auto Length = static_cast<std::int32_t>(Buffer.size());
-    OleCheck(FHost->FilterText(FCookie, Gbk.c_str(), static_cast<std::int32_t>(Gbk.size()), &Filtered, &Length));
+    OleCheck(
+        FHost->FilterText(FCookie, Gbk.c_str(), static_cast<std::int32_t>(Gbk.size()), &Filtered, &Length));
     if (Length < 1 || !Filtered) return std::nullopt;
     // The host's answer in our own buffer never runs past it.
     auto Size = static_cast<std::size_t>(Length);
@@ -614,7 +611,8 @@ void TCustomPluginShare::ShowChatText(const std::string& Text, std::int64_t Send
     if (!Line) return;
     // Everything from the first "&" on names the sound of a chat action.
     if (const std::size_t Action = Line->find('&'); Action != std::string::npos) {
-        const std::string Sound = FOptionFile ? FOptionFile->ReadString("ActionSound", Line->substr(Action), "") : "";
+        const std::string Sound =
+            FOptionFile ? FOptionFile->ReadString("ActionSound", Line->substr(Action), "") : "";
         Line->resize(Action);
         if (!Sound.empty()) PlaySound(Sound);
     }
@@ -623,7 +621,9 @@ void TCustomPluginShare::ShowChatText(const std::string& Text, std::int64_t Send
     if (FPluginChat) FPluginChat->AddLine(*Line, Sender);
 }
 
-void TCustomPluginShare::ShowSystemLine(const std::string& Text) { ShowChatText(Text, SystemLineCategory); }
+void TCustomPluginShare::ShowSystemLine(const std::string& Text) {
+    ShowChatText(Text, SystemLineCategory);
+}
 
 bool TCustomPluginShare::RenderChatAction(std::string& Text) const {
     if (Text.find('&') == std::string::npos || !FOptionFile) return false;
@@ -633,7 +633,8 @@ bool TCustomPluginShare::RenderChatAction(std::string& Text) const {
     if (Template.empty()) return false;
     const std::string Target =
         Typed.size() > 1 ? UserDisplayName(TRoomMessages::ActionTargetID(Typed[1])) : std::string("大家");
-    if (Target.find('<') == std::string::npos) Text = TRoomMessages::ActionLine(Template, FOwnNickName, Target);
+    if (Target.find('<') == std::string::npos)
+        Text = TRoomMessages::ActionLine(Template, FOwnNickName, Target);
     return true;
 }
 
@@ -695,8 +696,10 @@ void TCustomPluginShare::SendFrame(std::int64_t Target, TBytes Frame) {
 
 void TCustomPluginShare::SendTableFrame(std::uint8_t Sub, TBytes Payload, std::int64_t Target) {
     TByteWriter Frame;
-    Frame.Write(std::uint8_t{TPluginFrame::TableMain}).Write(FOwnUserID).Write(Sub).WriteBytes(Payload.data(),
-                                                                                              Payload.size());
+    Frame.Write(std::uint8_t{TPluginFrame::TableMain})
+        .Write(FOwnUserID)
+        .Write(Sub)
+        .WriteBytes(Payload.data(), Payload.size());
     SendFrame(Target, Frame.Bytes());
 }
 
@@ -706,8 +709,8 @@ void TCustomPluginShare::RequestSeat(std::uint8_t Seat, std::uint8_t Seated) {
     if (Seated == 0 && FPluginDialog) {
         if (FPluginDialog->Busy()) return;
         const QPointer<TCustomPluginShare> Self(this);
-        const int Result = AskDialog(TCustomPluginDialog::TwoButtons, "确认", "您确定真的要离开位置吗？", "退出",
-                                     "不退出", QuitLifeCount);
+        const int Result = AskDialog(TCustomPluginDialog::TwoButtons, "确认", "您确定真的要离开位置吗？",
+                                     "退出", "不退出", QuitLifeCount);
         if (!Self || !Consented(Result)) return;
     }
     const std::uint8_t Frame[] = {TPluginFrame::SeatRequestMain, Seat, Seated};
@@ -751,14 +754,17 @@ void TCustomPluginShare::SendKickRequest(std::int64_t UserID) {
     SendTableFrame(TPluginFrame::KickRequest, TByteWriter().Write(UserID).Bytes(), FOwnUserID);
 }
 
-void TCustomPluginShare::SendVipRequest() { SendTableFrame(TPluginFrame::VipRequest, {}, FOwnUserID); }
+void TCustomPluginShare::SendVipRequest() {
+    SendTableFrame(TPluginFrame::VipRequest, {}, FOwnUserID);
+}
 
 void TCustomPluginShare::SendSpaceRequest(std::int64_t UserID) {
     SendTableFrame(TPluginFrame::SpaceRequest, TByteWriter().Write(UserID).Bytes(), FOwnUserID);
 }
 
 void TCustomPluginShare::SendUserFlag(std::uint8_t Value, std::int64_t UserID) {
-    if (!FBlocked) SendTableFrame(TPluginFrame::UserFlag, TByteWriter().Write(UserID).Write(Value).Bytes(), 0);
+    if (!FBlocked)
+        SendTableFrame(TPluginFrame::UserFlag, TByteWriter().Write(UserID).Write(Value).Bytes(), 0);
 }
 
 void TCustomPluginShare::SendEnterTable() {
@@ -819,9 +825,13 @@ void TCustomPluginShare::LoadOptions() {
     ForEachPanel(&TPluginPanel::LoadOptions);
 }
 
-void TCustomPluginShare::SaveOptions() { ForEachPanel(&TPluginPanel::SaveOptions); }
+void TCustomPluginShare::SaveOptions() {
+    ForEachPanel(&TPluginPanel::SaveOptions);
+}
 
-bool TCustomPluginShare::IsUserInfoHidden() const { return !FPluginUser || FPluginUser->HideUserInfo() != 0; }
+bool TCustomPluginShare::IsUserInfoHidden() const {
+    return !FPluginUser || FPluginUser->HideUserInfo() != 0;
+}
 
 void TCustomPluginShare::SetUserInfoHidden(std::uint8_t Value) {
     if (FPluginUser) FPluginUser->SetHideUserInfo(Value);
@@ -832,9 +842,15 @@ void TCustomPluginShare::SetChatDisabled(std::uint8_t Value) {
     FUserMenu->Item(TPluginUserMenu::NickNameItem)->setVisible(Value == 0);
 }
 
-std::string TCustomPluginShare::BeanName() const { return FPluginClient ? FPluginClient->BeanName() : "游戏豆"; }
-std::string TCustomPluginShare::CoinName() const { return FPluginClient ? FPluginClient->CoinName() : "吧币"; }
-std::string TCustomPluginShare::ScoreName() const { return FPluginClient ? FPluginClient->ScoreName() : "积分"; }
+std::string TCustomPluginShare::BeanName() const {
+    return FPluginClient ? FPluginClient->BeanName() : "游戏豆";
+}
+std::string TCustomPluginShare::CoinName() const {
+    return FPluginClient ? FPluginClient->CoinName() : "吧币";
+}
+std::string TCustomPluginShare::ScoreName() const {
+    return FPluginClient ? FPluginClient->ScoreName() : "积分";
+}
 
 // ---- User pop-up menu
 
@@ -848,31 +864,10 @@ void TCustomPluginShare::ShowUserMenu(std::int64_t UserID) {
     const bool Own = UserID == FOwnUserID;
     if (!User || (IsUserInfoHidden() && !Own)) return;
     FMenuUserID = UserID;
-    TPluginUserMenu& Menu = *FUserMenu;
-    const std::string Id = std::to_string(UserID);
-    Menu.SetCaption(TPluginUserMenu::UserNameItem,
-                    UserNameOf(*User) + "[" + Id + "]，" +
-                        (User->VipLevel != 0 ? "VIP(" + std::to_string(User->VipLevel) + ")" : "普通用户"));
-    Menu.SetCaption(TPluginUserMenu::NickNameItem, "昵称：" + ReadGbkField(User->NickName, sizeof User->NickName));
-    std::string Beans = BeanName() + "：" + std::to_string(User->Beans);
-    if (Own) Beans += "  " + CoinName() + "：" + std::to_string(User->Coins);
-    Menu.SetCaption(TPluginUserMenu::BeansItem, Beans);
-    char Rates[128];
-    std::snprintf(Rates, sizeof Rates, "胜率：%.2f%%  逃跑率：%.2f%%  断线率：%.2f%%", WinRate(*User),
-                  EscapeRate(*User), DisconnectRate(*User));
-    Menu.SetCaption(TPluginUserMenu::RatesItem, Rates);
-    Menu.SetCaption(TPluginUserMenu::LevelItem, "游戏等级：" + LevelName(User->Beans, User->Score) + "  " +
-                                                    ScoreName() + "：" + std::to_string(User->Score));
-    Menu.SetCaption(TPluginUserMenu::KickItem, "请他(她)离开");
-    Menu.SetCaption(TPluginUserMenu::VipItem, "成为VIP会员");
-    Menu.SetCaption(TPluginUserMenu::SpaceItem, Own ? "进入我的空间" : "进入他(她)的空间");
-    Menu.SetCaption(TPluginUserMenu::BlockItem,
-                    FBlockTable[BlockSlot(UserID)] == UserID ? "◆屏蔽该玩家信息" : "屏蔽该玩家信息");
-    Menu.Item(TPluginUserMenu::KickItem)->setEnabled(!FGameRunning);
-    Menu.Item(TPluginUserMenu::KickItem)->setVisible(!Own && FPluginClient->CanKickPlayers());
-    Menu.Item(TPluginUserMenu::BlockSeparator)->setVisible(!Own);
-    Menu.Item(TPluginUserMenu::BlockItem)->setVisible(!Own);
-    Menu.popup(QCursor::pos());
+    FUserMenu->Prepare(*User, {Own, FBlockTable[BlockSlot(UserID)] == UserID, FGameRunning,
+                               FPluginClient->CanKickPlayers(), BeanName(), CoinName(), ScoreName(),
+                               LevelName(User->Beans, User->Score)});
+    FUserMenu->popup(QCursor::pos());
 }
 
 void TCustomPluginShare::UserMenuClick(int Item) {
@@ -895,11 +890,9 @@ void TCustomPluginShare::UserMenuClick(int Item) {
 }
 
 void TCustomPluginShare::ToggleBlock() {
-    static const std::string Mark = "◆";
-    const std::string Caption = FUserMenu->Caption(TPluginUserMenu::BlockItem);
-    const bool Blocking = !Caption.starts_with(Mark);
-    FUserMenu->SetCaption(TPluginUserMenu::BlockItem, Blocking ? Mark + Caption : Caption.substr(Mark.size()));
-    const std::string Name = Quoted(UserDisplayName(FMenuUserID));
+    const bool Blocking = FUserMenu->ToggleBlockMark();
     FBlockTable[BlockSlot(FMenuUserID)] = Blocking ? FMenuUserID : 0;
-    ShowSystemMessage(false, Blocking ? "您已屏蔽玩家" + Name + "的信息" : "您已恢复显示玩家" + Name + "的信息");
+    const std::string Name = Quoted(UserDisplayName(FMenuUserID));
+    ShowSystemMessage(false,
+                      Blocking ? "您已屏蔽玩家" + Name + "的信息" : "您已恢复显示玩家" + Name + "的信息");
 }

@@ -24,6 +24,7 @@
 #include "plugin/PluginPlayerEntry.h"
 #include "plugin/PluginResultEntry.h"
 #include "plugin/PluginUserInfo.h"
+#include "plugin/PluginUserList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,7 +47,8 @@ class TCustomPluginShare : public QObject {
     Q_OBJECT
 public:
     using TNotifyEvent = std::function<void(TCustomPluginShare* Sender)>;
-    using TChatTextEvent = std::function<void(TCustomPluginShare* Sender, std::int64_t From, const std::string& Text)>;
+    using TChatTextEvent =
+        std::function<void(TCustomPluginShare* Sender, std::int64_t From, const std::string& Text)>;
     using TCommandEvent = std::function<void(TCustomPluginShare* Sender, TBytes Packet)>;
 
     // Chat line categories: senders up to this value are kinds of lines, not users.
@@ -109,14 +111,16 @@ public:
     virtual void DoUserList(std::span<const STRU_PLUGIN_USERINFO> Users);
     virtual void DoUserEnter(const STRU_PLUGIN_USERINFO& User);
     virtual void DoUserLeave(std::int64_t UserID);
-    virtual void DoUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed, std::int64_t UserID);
+    virtual void DoUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed,
+                            std::int64_t UserID);
     virtual void DoGameResult(std::uint8_t Kind, std::span<const TPluginResultEntry> Entries);
     virtual void ShowEventText(const std::string& Text);
     virtual void ShowChatText(const std::string& Text, std::int64_t Sender);
     virtual void DoPropNotice(TBytes Payload);
     virtual void DoBankResult(TBytes Payload);
     virtual void DoUserValue(std::int32_t Value, std::int64_t UserID);
-    virtual void DoUserSitDown(const std::string& NickName, std::uint16_t Face, std::uint8_t Seat, std::int64_t UserID);
+    virtual void DoUserSitDown(const std::string& NickName, std::uint16_t Face, std::uint8_t Seat,
+                               std::int64_t UserID);
     virtual void DoUserStandUp(std::uint8_t Seat, std::int64_t UserID);
     virtual void DoUserChat(const std::string& Text, std::int64_t Sender);
     virtual void DoShout(const std::string& Text);
@@ -160,15 +164,17 @@ public:
     // The client's table-player entry of the user, or the id, nickname and seat of a user who left.
     TPluginPlayerEntry FindPlayer(std::int64_t UserID) const;
     std::string UserDisplayName(std::int64_t UserID) const;
-    const std::vector<STRU_PLUGIN_USERINFO>& Users() const { return FUsers; }
-    const std::vector<STRU_PLUGIN_USERINFO>& LeftUsers() const { return FLeftUsers; }
+    const std::vector<STRU_PLUGIN_USERINFO>& Users() const { return FUsers.Users(); }
+    const std::vector<STRU_PLUGIN_USERINFO>& LeftUsers() const { return FUsers.LeftUsers(); }
     bool IsUserInfoHidden() const;
     void SetUserInfoHidden(std::uint8_t Value);
     void SetChatDisabled(std::uint8_t Value);
     std::string BeanName() const;
     std::string CoinName() const;
     std::string ScoreName() const;
-    std::string LevelName(std::int64_t Beans, std::int64_t Score) const { return FLevels.LevelName(Beans, Score); }
+    std::string LevelName(std::int64_t Beans, std::int64_t Score) const {
+        return FLevels.LevelName(Beans, Score);
+    }
 
     // State.
     std::int32_t InterfaceVersion() const { return 1; }
@@ -221,14 +227,11 @@ private:
     template <typename TPanel> void Link(QPointer<TPanel>& Field, TPanel* Panel);
     // Runs a step of start-up or shut-down on the linked panels, in their fixed order.
     void ForEachPanel(void (TPluginPanel::*Step)());
-    STRU_PLUGIN_USERINFO* UserRecord(std::int64_t UserID);
 
     void SendFrame(std::int64_t Target, TBytes Frame);
     void SendTableFrame(std::uint8_t Sub, TBytes Payload, std::int64_t Target);
     // Adds a user to the room: a seated newcomer takes his seat from whoever held it.
     void TakeUser(const STRU_PLUGIN_USERINFO& User);
-    void FreeSeatFor(const STRU_PLUGIN_USERINFO& User);
-    void MoveToLeftUsers(const STRU_PLUGIN_USERINFO& User);
     // The text as the host's filter lets it through; nothing when the host drops it.
     std::optional<std::string> FilterText(const std::string& Text);
     void ShowSystemLine(const std::string& Text);
@@ -284,8 +287,7 @@ private:
     std::string FLastBroadcastText;
     bool FCloseQuerying = false;
     bool FSetupAcknowledged = false;
-    std::vector<STRU_PLUGIN_USERINFO> FUsers;
-    std::vector<STRU_PLUGIN_USERINFO> FLeftUsers;
+    TPluginUserList FUsers;
     TPluginLevels FLevels;
     std::int64_t FFormHandle = 0;
     TBytes FCommand;

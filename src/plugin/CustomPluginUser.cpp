@@ -10,7 +10,9 @@ void TCustomPluginUser::FlagWatcher(std::uint8_t Seat, std::int64_t UserID) {
         SendUserFlag(FWatcherFlag, UserID);
 }
 
-void TCustomPluginUser::OnUserEnter(const STRU_PLUGIN_USERINFO& User) { FlagWatcher(User.Seat, User.UserID); }
+void TCustomPluginUser::OnUserEnter(const STRU_PLUGIN_USERINFO& User) {
+    FlagWatcher(User.Seat, User.UserID);
+}
 
 void TCustomPluginUser::OnUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed,
                                    std::int64_t UserID) {

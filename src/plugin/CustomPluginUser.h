@@ -26,7 +26,8 @@ public:
     virtual void OnUserEnter(const STRU_PLUGIN_USERINFO& User);
     virtual void OnUserLeave(std::int64_t UserID) {}
     // Same watcher rule for a changed seat.
-    virtual void OnUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed, std::int64_t UserID);
+    virtual void OnUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed,
+                            std::int64_t UserID);
     virtual void OnGameResult(std::uint8_t Kind, std::span<const TPluginResultEntry> Entries) {}
     virtual void OnUserValue(std::int32_t Value, std::int64_t UserID) {}
     virtual void SendUserFlag(std::uint8_t Value, std::int64_t UserID);

@@ -14,15 +14,17 @@ PELLIMOR_EXPORT HRESULT DllGetClassObject(const GUID& ClassID, const GUID& IID, 
     return Factory->QueryInterface(IID, Object);
 }
 
-PELLIMOR_EXPORT HRESULT DllCanUnloadNow() { return ModuleLockCount() == 0 ? S_OK : S_FALSE; }
+PELLIMOR_EXPORT HRESULT DllCanUnloadNow() {
+    return ModuleLockCount() == 0 ? S_OK : S_FALSE;
+}
 
 PELLIMOR_EXPORT HRESULT DllRegisterServer() {
     const TComObjectFactory* Factory = TPluginComServer::Factory();
     if (!Factory) return SELFREG_E_CLASS;
     const HRESULT Result = SafeCall([&] {
         TRegistryStore Store;
-        RegisterComServer(Store, GUIDToString(Factory->ClassID()), Factory->ClassName(), Factory->Description(),
-                          ModuleFileName());
+        RegisterComServer(Store, GUIDToString(Factory->ClassID()), Factory->ClassName(),
+                          Factory->Description(), ModuleFileName());
     });
     return Failed(Result) ? SELFREG_E_CLASS : S_OK;
 }

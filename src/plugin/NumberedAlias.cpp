@@ -12,7 +12,8 @@ bool PlayNumberedAlias(const std::string& File) {
     static int Counter = 0;
     if (Counter == 18) MciSendString("close 21");
     if (Counter > 20) {
-        for (int Alias = 1; Alias <= 20; ++Alias) MciSendString("close " + std::to_string(Alias));
+        for (int Alias = 1; Alias <= 20; ++Alias)
+            MciSendString("close " + std::to_string(Alias));
         Counter = 0;
     }
     const std::string Alias = std::to_string(++Counter);

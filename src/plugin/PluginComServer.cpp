@@ -11,8 +11,9 @@ public:
     TFactoryHolder() {
         try {
             const TFileVersionInfomation& Info = TPluginComServer::VersionInformation();
-            FFactory = new TComObjectFactory(StringToGUID(Info.Comments), Info.LegalTrademarks, Info.ProductName,
-                                             [] { return static_cast<IPluginInterface50*>(new TPluginInterface50); });
+            FFactory = new TComObjectFactory(
+                StringToGUID(Info.Comments), Info.LegalTrademarks, Info.ProductName,
+                [] { return static_cast<IPluginInterface50*>(new TPluginInterface50); });
         } catch (const EOleSysError&) {
             FFactory = nullptr;
         }
@@ -38,9 +39,13 @@ const TFileVersionInfomation& TPluginComServer::VersionInformation() {
     return Information;
 }
 
-GUID TPluginComServer::ClassID() { return StringToGUID(VersionInformation().Comments); }
+GUID TPluginComServer::ClassID() {
+    return StringToGUID(VersionInformation().Comments);
+}
 
-std::string TPluginComServer::ClassIdText() { return GUIDToString(ClassID()); }
+std::string TPluginComServer::ClassIdText() {
+    return GUIDToString(ClassID());
+}
 
 TComObjectFactory* TPluginComServer::Factory() {
     static const TFactoryHolder Holder;

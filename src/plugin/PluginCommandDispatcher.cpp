@@ -22,8 +22,8 @@ template <typename T> T ReadAt(TBytes Packet, std::size_t Offset) {
 }
 
 // The first Count records of type T from Offset, as many as the packet carries whole.
-template <typename T> std::vector<T> RecordsAt(TBytes Packet, std::size_t Offset, std::int64_t Count,
-                                               std::size_t Limit) {
+template <typename T>
+std::vector<T> RecordsAt(TBytes Packet, std::size_t Offset, std::int64_t Count, std::size_t Limit) {
     const std::size_t Present = Packet.size() > Offset ? (Packet.size() - Offset) / sizeof(T) : 0;
     const std::size_t Taken = Count > 0 ? std::min({static_cast<std::size_t>(Count), Present, Limit}) : 0;
     std::vector<T> Records(Taken);
@@ -31,7 +31,9 @@ template <typename T> std::vector<T> RecordsAt(TBytes Packet, std::size_t Offset
     return Records;
 }
 
-std::string_view Chars(TBytes Bytes) { return {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()}; }
+std::string_view Chars(TBytes Bytes) {
+    return {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()};
+}
 
 } // namespace
 
@@ -101,7 +103,8 @@ void TPluginCommandDispatcher::DispatchServerData(TBytes Packet) {
     case TPluginFrame::ServerData: {
         if (Packet.size() < TPluginFrame::ServerDataHeader) return;
         const auto Length = ReadAt<std::int32_t>(Packet, 14);
-        if (Length < 0 || static_cast<std::size_t>(Length) > Packet.size() - TPluginFrame::ServerDataHeader) return;
+        if (Length < 0 || static_cast<std::size_t>(Length) > Packet.size() - TPluginFrame::ServerDataHeader)
+            return;
         FShare.DoServerData(Value, Packet.subspan(TPluginFrame::ServerDataHeader, Length), UserID);
         break;
     }
@@ -112,7 +115,8 @@ void TPluginCommandDispatcher::DispatchServerData(TBytes Packet) {
 
 void TPluginCommandDispatcher::DispatchUserList(TBytes Packet) {
     const auto Count = ReadAt<std::int32_t>(Packet, 1);
-    const std::vector<STRU_PLUGIN_USERINFO> Users = RecordsAt<STRU_PLUGIN_USERINFO>(Packet, 5, Count, MaxUsers);
+    const std::vector<STRU_PLUGIN_USERINFO> Users =
+        RecordsAt<STRU_PLUGIN_USERINFO>(Packet, 5, Count, MaxUsers);
     FShare.DoUserList(Users);
 }
 

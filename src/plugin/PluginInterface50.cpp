@@ -13,7 +13,9 @@
 
 namespace {
 
-std::string FromHost(const char* Text) { return Text ? GbkToUtf8(Text) : ""; }
+std::string FromHost(const char* Text) {
+    return Text ? GbkToUtf8(Text) : "";
+}
 
 template <typename T> const T& Required(const T* Pointer) {
     if (!Pointer) throw EOleSysError("无效的指针参数", E_POINTER);
@@ -22,7 +24,8 @@ template <typename T> const T& Required(const T* Pointer) {
 
 } // namespace
 
-TPluginInterface50::TPluginInterface50(const std::string& FormClassName) : TComObject(IID_IPluginInterface50) {
+TPluginInterface50::TPluginInterface50(const std::string& FormClassName)
+    : TComObject(IID_IPluginInterface50) {
     const TWidgetClass FormClass = FindWidgetClass(FormClassName);
     if (!FormClass) return;
     FForm.reset(FormClass());
@@ -33,7 +36,9 @@ TPluginInterface50::TPluginInterface50(const std::string& FormClassName) : TComO
 
 TPluginInterface50::~TPluginInterface50() = default;
 
-TCustomPluginShare* TPluginInterface50::Share() const { return FShare; }
+TCustomPluginShare* TPluginInterface50::Share() const {
+    return FShare;
+}
 
 HRESULT TPluginInterface50::WithShare(const std::function<void(TCustomPluginShare& Share)>& Body) {
     return SafeCall([&] {
@@ -53,15 +58,16 @@ HRESULT TPluginInterface50::SetInterface(IVeylOpenInterfaceReq* Host) {
 }
 
 HRESULT TPluginInterface50::StartPlugin(std::int64_t Cookie, const char* Title, const std::int64_t* UserID,
-                                        const char* NickName, std::uint32_t Face, std::uint32_t, std::uint32_t,
-                                        std::uint32_t) {
+                                        const char* NickName, std::uint32_t Face, std::uint32_t,
+                                        std::uint32_t, std::uint32_t) {
     return WithShare([&](TCustomPluginShare& Share) {
         const std::string TitleText = FromHost(Title);
         const std::string NickText = FromHost(NickName);
         const std::int64_t OwnUserID = Required(UserID);
         FForm->setWindowTitle(QString::fromStdString(TitleText + "[" + NickText + "]"));
         const auto FormHandle = static_cast<std::int64_t>(FForm->winId());
-        Share.StartPlugin(TitleText, NickText, Cookie, FormHandle, OwnUserID, static_cast<std::uint16_t>(Face));
+        Share.StartPlugin(TitleText, NickText, Cookie, FormHandle, OwnUserID,
+                          static_cast<std::uint16_t>(Face));
         FForm->show();
     });
 }
@@ -80,8 +86,8 @@ HRESULT TPluginInterface50::ActivateWindow(std::int32_t Command) {
     });
 }
 
-HRESULT TPluginInterface50::UpdateUserInfo(const std::int64_t* UserID, const char* NickName, std::uint32_t Face,
-                                           std::uint32_t, std::uint32_t) {
+HRESULT TPluginInterface50::UpdateUserInfo(const std::int64_t* UserID, const char* NickName,
+                                           std::uint32_t Face, std::uint32_t, std::uint32_t) {
     return WithShare([&](TCustomPluginShare& Share) {
         Share.UpdateUserInfo(Required(UserID), FromHost(NickName), static_cast<std::uint16_t>(Face));
     });

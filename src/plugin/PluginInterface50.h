@@ -24,28 +24,30 @@ public:
 
     HRESULT GetPluginVersion(std::int32_t* Result) override;
     HRESULT SetInterface(IVeylOpenInterfaceReq* Host) override;
-    HRESULT StartPlugin(std::int64_t Cookie, const char* Title, const std::int64_t* UserID, const char* NickName,
-                        std::uint32_t Face, std::uint32_t, std::uint32_t, std::uint32_t) override;
-    HRESULT Reserved1(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                      std::uint32_t) override {
+    HRESULT StartPlugin(std::int64_t Cookie, const char* Title, const std::int64_t* UserID,
+                        const char* NickName, std::uint32_t Face, std::uint32_t, std::uint32_t,
+                        std::uint32_t) override;
+    HRESULT Reserved1(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                      std::uint32_t, std::uint32_t) override {
         return S_OK;
     }
-    HRESULT Reserved2(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                      std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override {
+    HRESULT Reserved2(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                      std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                      std::uint32_t) override {
         return S_OK;
     }
     HRESULT Reserved3(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
                       std::uint32_t) override {
         return S_OK;
     }
-    HRESULT Reserved4(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                      std::uint32_t) override {
+    HRESULT Reserved4(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                      std::uint32_t, std::uint32_t) override {
         return S_OK;
     }
     HRESULT ClosePlugin(std::uint32_t) override;
     HRESULT ActivateWindow(std::int32_t Command) override;
-    HRESULT UpdateUserInfo(const std::int64_t* UserID, const char* NickName, std::uint32_t Face, std::uint32_t,
-                           std::uint32_t) override;
+    HRESULT UpdateUserInfo(const std::int64_t* UserID, const char* NickName, std::uint32_t Face,
+                           std::uint32_t, std::uint32_t) override;
     HRESULT Reserved5(std::uint32_t, std::uint32_t, std::uint32_t) override { return S_OK; }
     HRESULT ShowSystemText(std::int32_t Len, const char* Text) override;
     HRESULT DoCommand(std::int32_t Len, const std::uint8_t* Data) override;

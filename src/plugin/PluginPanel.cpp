@@ -4,9 +4,13 @@
 
 #include <QWidget>
 
-TCustomPluginShare* TPluginPanel::Share() const { return FShare; }
+TCustomPluginShare* TPluginPanel::Share() const {
+    return FShare;
+}
 
-void TPluginPanel::SetShare(TCustomPluginShare* Share) { FShare = Share; }
+void TPluginPanel::SetShare(TCustomPluginShare* Share) {
+    FShare = Share;
+}
 
 void TPluginPanel::ShowFocused(QWidget* Panel) {
     Panel->show();

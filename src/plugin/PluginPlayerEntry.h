@@ -7,11 +7,11 @@
 #pragma pack(push, 1)
 struct TPluginPlayerEntry {
     std::int64_t UserID;
-    std::uint8_t NickName[20];   // GBK, NUL-padded
+    std::uint8_t NickName[20]; // GBK, NUL-padded
     std::int32_t Seat;
-    std::uint8_t NoMinimum;      // 0: the minimum-games rule counts and checks this player
+    std::uint8_t NoMinimum; // 0: the minimum-games rule counts and checks this player
     std::int32_t GamesPlayed;
-    std::uint8_t Reserved[26];   // kept for the game client
+    std::uint8_t Reserved[26]; // kept for the game client
 };
 #pragma pack(pop)
 

@@ -8,20 +8,20 @@
 
 #pragma pack(push, 1)
 struct TPluginTableSetup {
-    std::int32_t MinGames;        // games a player must finish before leaving without a warning
-    std::int32_t ScoreLines;      // > 0: result lines for the score go to the chat
-    std::int32_t BeanLines;       // > 0: result lines for the beans go to the chat
-    std::int32_t LeaveRule1;      // not 0: leaving needs the quit checks
-    std::int32_t LeaveRule2;      // same as LeaveRule1
+    std::int32_t MinGames;   // games a player must finish before leaving without a warning
+    std::int32_t ScoreLines; // > 0: result lines for the score go to the chat
+    std::int32_t BeanLines;  // > 0: result lines for the beans go to the chat
+    std::int32_t LeaveRule1; // not 0: leaving needs the quit checks
+    std::int32_t LeaveRule2; // same as LeaveRule1
     std::uint8_t Reserved1[12];
-    std::int32_t MinPlayerCount;  // players needed for the minimum-games rule
+    std::int32_t MinPlayerCount; // players needed for the minimum-games rule
     std::uint8_t Reserved2[4];
-    std::uint8_t MatchMode;       // not 0: a match table
-    std::uint8_t HideUserInfo;    // other users are shown by their seat
+    std::uint8_t MatchMode;    // not 0: a match table
+    std::uint8_t HideUserInfo; // other users are shown by their seat
     std::uint8_t ChatDisabled;
     std::uint8_t Reserved3;
-    std::uint8_t FreeLeave;       // not 0: leaving a running game gives no deduction warning
-    std::uint8_t CoinName[42];    // counted strings: length byte, then GBK characters
+    std::uint8_t FreeLeave;    // not 0: leaving a running game gives no deduction warning
+    std::uint8_t CoinName[42]; // counted strings: length byte, then GBK characters
     std::uint8_t BeanName[21];
     std::uint8_t ScoreName[20];
     std::uint8_t Reserved4;

@@ -7,4 +7,6 @@ std::string GbkPrefix(std::string_view Gbk, std::size_t MaxBytes) {
     return CutToGbkBytes(GbkToUtf8(Gbk.substr(0, MaxBytes + 1)), MaxBytes);
 }
 
-std::string_view UpToNul(std::string_view Gbk) { return Gbk.substr(0, Gbk.find('\0')); }
+std::string_view UpToNul(std::string_view Gbk) {
+    return Gbk.substr(0, Gbk.find('\0'));
+}

@@ -10,7 +10,9 @@ std::string ShownNickName(const std::uint8_t (&NickName)[20]) {
     return Name;
 }
 
-std::string UserNameOf(const STRU_PLUGIN_USERINFO& User) { return ReadGbkField(User.UserName, sizeof User.UserName); }
+std::string UserNameOf(const STRU_PLUGIN_USERINFO& User) {
+    return ReadGbkField(User.UserName, sizeof User.UserName);
+}
 
 namespace {
 
@@ -21,6 +23,12 @@ double RateOf(const STRU_PLUGIN_USERINFO& User, std::int32_t Games) {
 
 } // namespace
 
-double WinRate(const STRU_PLUGIN_USERINFO& User) { return RateOf(User, User.Wins); }
-double EscapeRate(const STRU_PLUGIN_USERINFO& User) { return RateOf(User, User.Escapes); }
-double DisconnectRate(const STRU_PLUGIN_USERINFO& User) { return RateOf(User, User.Disconnects); }
+double WinRate(const STRU_PLUGIN_USERINFO& User) {
+    return RateOf(User, User.Wins);
+}
+double EscapeRate(const STRU_PLUGIN_USERINFO& User) {
+    return RateOf(User, User.Escapes);
+}
+double DisconnectRate(const STRU_PLUGIN_USERINFO& User) {
+    return RateOf(User, User.Disconnects);
+}

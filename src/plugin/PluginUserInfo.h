@@ -7,15 +7,15 @@
 
 #pragma pack(push, 1)
 struct STRU_PLUGIN_USERINFO {
-    std::uint8_t Seat;           // table position 0-2 (the watched position of a spectator)
-    std::uint8_t Seated;         // 1 = sits and plays, 0 = watches
+    std::uint8_t Seat;   // table position 0-2 (the watched position of a spectator)
+    std::uint8_t Seated; // 1 = sits and plays, 0 = watches
     std::int64_t UserID;
-    std::uint8_t UserName[20];   // account name, GBK, NUL-padded
-    std::uint8_t NickName[20];   // nickname, GBK, NUL-padded
+    std::uint8_t UserName[20]; // account name, GBK, NUL-padded
+    std::uint8_t NickName[20]; // nickname, GBK, NUL-padded
     std::uint8_t Sex;
     std::uint8_t Reserved1[28];
-    std::int32_t FaceIndex;      // picture in the host's face list
-    std::uint16_t Face;          // face picture number
+    std::int32_t FaceIndex; // picture in the host's face list
+    std::uint16_t Face;     // face picture number
     std::uint8_t Reserved2[14];
     std::int64_t Beans;
     std::int64_t Coins;
@@ -26,9 +26,9 @@ struct STRU_PLUGIN_USERINFO {
     std::int32_t Draws;
     std::int32_t Escapes;
     std::int32_t Disconnects;
-    std::uint8_t VipLevel;       // 0 = ordinary user
+    std::uint8_t VipLevel; // 0 = ordinary user
     std::uint8_t Reserved4[42];
-    std::int32_t ExtraValue;     // set by the user value frame
+    std::int32_t ExtraValue; // set by the user value frame
 };
 #pragma pack(pop)
 

@@ -23,7 +23,9 @@ void ReplaceAll(std::string& Text, std::string_view From, std::string_view To) {
 
 } // namespace
 
-std::string TRoomMessages::SeatLabel(int Seat) { return "方位" + std::to_string(Seat + 1) + "用户"; }
+std::string TRoomMessages::SeatLabel(int Seat) {
+    return "方位" + std::to_string(Seat + 1) + "用户";
+}
 
 std::string TRoomMessages::SignedValue(std::int64_t Value) {
     return (Value > 0 ? "+" : "") + std::to_string(Value);
@@ -36,9 +38,10 @@ std::string TRoomMessages::ResultLine(const std::string& Name, std::int64_t Chan
 
 std::string TRoomMessages::BankResultText(std::uint8_t Kind, std::uint8_t Direction, std::uint8_t Code) {
     static const char* const Refusals[] = {
-        "对不起，您还没有启用保险箱功能。", "对不起，您没有权限。", "对不起，只有会员才有权限。",
-        "对不起，您已经固定机器使用该功能，不能用其他机器。", "正在游戏中，不允许使用该功能。",
-        "对不起，您输入的数量有误。", "对不起，密保答案不正确。"};
+        "对不起，您还没有启用保险箱功能。", "对不起，您没有权限。",
+        "对不起，只有会员才有权限。",       "对不起，您已经固定机器使用该功能，不能用其他机器。",
+        "正在游戏中，不允许使用该功能。",   "对不起，您输入的数量有误。",
+        "对不起，密保答案不正确。"};
     if (Code >= 2 && Code <= 8) return Refusals[Code - 2];
     if (Code > 1) return "";
     if (Kind == 0) return Code == 0 ? "请求成功。" : "请求失败。";

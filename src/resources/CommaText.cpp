@@ -2,7 +2,9 @@
 
 namespace {
 
-bool IsSeparatorBlank(char C) { return C >= 1 && C <= 32; }
+bool IsSeparatorBlank(char C) {
+    return C >= 1 && C <= 32;
+}
 
 // The quoted item at Pos (which holds the opening quote); Pos ends after the closing quote, or at the end.
 std::string ExtractQuoted(std::string_view Text, std::size_t& Pos) {
@@ -30,7 +32,8 @@ std::vector<std::string> SplitCommaText(std::string_view Text) {
     std::vector<std::string> Items;
     std::size_t Pos = 0;
     auto SkipBlanks = [&] {
-        while (Pos < Text.size() && IsSeparatorBlank(Text[Pos])) ++Pos;
+        while (Pos < Text.size() && IsSeparatorBlank(Text[Pos]))
+            ++Pos;
     };
     SkipBlanks();
     while (Pos < Text.size()) {
@@ -38,7 +41,8 @@ std::vector<std::string> SplitCommaText(std::string_view Text) {
             Items.push_back(ExtractQuoted(Text, Pos));
         } else {
             const std::size_t Start = Pos;
-            while (Pos < Text.size() && static_cast<unsigned char>(Text[Pos]) > 32 && Text[Pos] != ',') ++Pos;
+            while (Pos < Text.size() && static_cast<unsigned char>(Text[Pos]) > 32 && Text[Pos] != ',')
+                ++Pos;
             Items.emplace_back(Text.substr(Start, Pos - Start));
         }
         SkipBlanks();

@@ -4,7 +4,8 @@
 
 bool SameXmlName(std::string_view A, std::string_view B) {
     return QString::fromUtf8(A.data(), static_cast<qsizetype>(A.size()))
-               .compare(QString::fromUtf8(B.data(), static_cast<qsizetype>(B.size())), Qt::CaseInsensitive) == 0;
+               .compare(QString::fromUtf8(B.data(), static_cast<qsizetype>(B.size())), Qt::CaseInsensitive) ==
+           0;
 }
 
 const TXmlNodeProp* TCorvinXmlNodeProps::Find(std::string_view Name) const {

@@ -6,11 +6,15 @@
 
 namespace {
 
-bool IsBlank(char C) { return static_cast<unsigned char>(C) <= 32; }
+bool IsBlank(char C) {
+    return static_cast<unsigned char>(C) <= 32;
+}
 
 std::string_view Trim(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
+    while (!Text.empty() && IsBlank(Text.front()))
+        Text.remove_prefix(1);
+    while (!Text.empty() && IsBlank(Text.back()))
+        Text.remove_suffix(1);
     return Text;
 }
 
@@ -38,7 +42,9 @@ TXmlToken ClassifyTag(std::string_view Tag, std::string_view Text) {
 
 } // namespace
 
-void RaiseXmlFormatError() { throw std::runtime_error("Invalid file format"); }
+void RaiseXmlFormatError() {
+    throw std::runtime_error("Invalid file format");
+}
 
 std::string DecodeXmlEntities(std::string_view Text) {
     std::string Out;
@@ -70,9 +76,12 @@ std::string DecodeXmlEntities(std::string_view Text) {
     return Out;
 }
 
-TCorvinXmlReader::TCorvinXmlReader(TMemoryStream& Stream) : FStream(Stream), FStartPosition(Stream.Position()) {}
+TCorvinXmlReader::TCorvinXmlReader(TMemoryStream& Stream)
+    : FStream(Stream), FStartPosition(Stream.Position()) {}
 
-TCorvinXmlReader::~TCorvinXmlReader() { FStream.SetPosition(FStartPosition); }
+TCorvinXmlReader::~TCorvinXmlReader() {
+    FStream.SetPosition(FStartPosition);
+}
 
 int TCorvinXmlReader::PeekByte() {
     if (FBufferPos == FBufferLength) {
@@ -89,7 +98,7 @@ TXmlToken TCorvinXmlReader::ReadXmlToken() {
     std::string Text;
     int Dashes = 0;
     for (int C = PeekByte(); C >= 0; C = PeekByte()) {
-        if (State == TState::InText && C == '<') break;  // the next token's tag
+        if (State == TState::InText && C == '<') break; // the next token's tag
         SkipByte();
         switch (State) {
         case TState::OutsideTag:

@@ -14,9 +14,9 @@ enum class TXmlTokenKind { Opening, SelfClosing, Closing, Empty };
 
 struct TXmlToken {
     TXmlTokenKind Kind = TXmlTokenKind::Empty;
-    std::string Name;        // for closing tokens the name after "/"
-    std::string Attributes;  // opening and self-closing tokens: the trimmed text after the name
-    std::string Text;        // opening and self-closing tokens: the trimmed text up to the next tag
+    std::string Name;       // for closing tokens the name after "/"
+    std::string Attributes; // opening and self-closing tokens: the trimmed text after the name
+    std::string Text;       // opening and self-closing tokens: the trimmed text up to the next tag
 };
 
 // Raises the reader's one error, "Invalid file format".
@@ -41,7 +41,7 @@ public:
     TXmlToken ReadXmlToken();
 
 private:
-    int PeekByte();  // -1 at the end of the stream
+    int PeekByte(); // -1 at the end of the stream
     void SkipByte() { ++FBufferPos; }
 
     TMemoryStream& FStream;

@@ -4,16 +4,20 @@ namespace {
 
 int DigitValue(char C, int Base) {
     int Value = 99;
-    if (C >= '0' && C <= '9') Value = C - '0';
-    else if (C >= 'a' && C <= 'f') Value = C - 'a' + 10;
-    else if (C >= 'A' && C <= 'F') Value = C - 'A' + 10;
+    if (C >= '0' && C <= '9')
+        Value = C - '0';
+    else if (C >= 'a' && C <= 'f')
+        Value = C - 'a' + 10;
+    else if (C >= 'A' && C <= 'F')
+        Value = C - 'A' + 10;
     return Value < Base ? Value : -1;
 }
 
 } // namespace
 
 std::optional<std::int32_t> TryStrToInt(std::string_view Text) {
-    while (!Text.empty() && Text.front() == ' ') Text.remove_prefix(1);
+    while (!Text.empty() && Text.front() == ' ')
+        Text.remove_prefix(1);
     bool Negative = false;
     if (!Text.empty() && (Text.front() == '+' || Text.front() == '-')) {
         Negative = Text.front() == '-';
@@ -40,4 +44,6 @@ std::optional<std::int32_t> TryStrToInt(std::string_view Text) {
     return static_cast<std::int32_t>(Bits);
 }
 
-std::int32_t StrToIntDef(std::string_view Text, std::int32_t Default) { return TryStrToInt(Text).value_or(Default); }
+std::int32_t StrToIntDef(std::string_view Text, std::int32_t Default) {
+    return TryStrToInt(Text).value_or(Default);
+}

@@ -5,7 +5,9 @@
 
 namespace {
 
-[[noreturn]] void RaiseUnavailable() { throw std::runtime_error("MD5 is not available"); }
+[[noreturn]] void RaiseUnavailable() {
+    throw std::runtime_error("MD5 is not available");
+}
 
 } // namespace
 
@@ -16,7 +18,9 @@ TMd5Digest::TMd5Digest() : FContext(EVP_MD_CTX_new()) {
     }
 }
 
-TMd5Digest::~TMd5Digest() { EVP_MD_CTX_free(FContext); }
+TMd5Digest::~TMd5Digest() {
+    EVP_MD_CTX_free(FContext);
+}
 
 void TMd5Digest::Update(const std::uint8_t* Data, std::size_t Size) {
     if (EVP_DigestUpdate(FContext, Data, Size) != 1) RaiseUnavailable();
@@ -25,7 +29,8 @@ void TMd5Digest::Update(const std::uint8_t* Data, std::size_t Size) {
 TMd5Digest::TValue TMd5Digest::Final() {
     TValue Digest{};
     unsigned Length = 0;
-    if (EVP_DigestFinal_ex(FContext, Digest.data(), &Length) != 1 || Length != Digest.size()) RaiseUnavailable();
+    if (EVP_DigestFinal_ex(FContext, Digest.data(), &Length) != 1 || Length != Digest.size())
+        RaiseUnavailable();
     return Digest;
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -51,7 +51,7 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
         const ssize_t Count = ::read(Handle, FData.get() + Done, FSize - Done);
         if (Count < 0 && errno == EINTR) continue;
         if (Count <= 0) {
-            if (Count == 0) errno = EIO;  // the file shrank while it was read
+            if (Count == 0) errno = EIO; // the file shrank while it was read
             Clear();
             RaiseFileError("Cannot read file", FileName);
         }
@@ -62,7 +62,8 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
 void TMemoryStream::SaveToFile(const std::string& FileName) const {
     TFilePtr File(std::fopen(FileName.c_str(), "wb"));
     if (!File) RaiseFileError("Cannot create file", FileName);
-    if ((FSize > 0 && std::fwrite(FData.get(), 1, FSize, File.get()) != FSize) || std::fflush(File.get()) != 0)
+    if ((FSize > 0 && std::fwrite(FData.get(), 1, FSize, File.get()) != FSize) ||
+        std::fflush(File.get()) != 0)
         RaiseFileError("Cannot write file", FileName);
 }
 
@@ -100,7 +101,9 @@ void TMemoryStream::Write(const void* Buffer, std::size_t Count) {
     FSize = std::max(FSize, End);
 }
 
-void TMemoryStream::TBlockFree::operator()(std::uint8_t* Block) const { std::free(Block); }
+void TMemoryStream::TBlockFree::operator()(std::uint8_t* Block) const {
+    std::free(Block);
+}
 
 // Large blocks (a whole resource pack) are aligned for huge pages, which makes touching them for the first
 // time much cheaper than page by page.
@@ -108,7 +111,8 @@ void TMemoryStream::Reserve(std::size_t Capacity) {
     constexpr std::size_t CHugePage = 2u << 20;
     void* Memory = nullptr;
     if (Capacity >= 2 * CHugePage) {
-        if (posix_memalign(&Memory, CHugePage, Capacity) == 0) ::madvise(Memory, Capacity & ~(CHugePage - 1), MADV_HUGEPAGE);
+        if (posix_memalign(&Memory, CHugePage, Capacity) == 0)
+            ::madvise(Memory, Capacity & ~(CHugePage - 1), MADV_HUGEPAGE);
     } else {
         Memory = std::malloc(Capacity);
     }

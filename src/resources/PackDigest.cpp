@@ -7,7 +7,9 @@
 
 namespace {
 
-std::uint8_t FoldAscii(std::uint8_t Byte) { return Byte >= 'A' && Byte <= 'Z' ? Byte + ('a' - 'A') : Byte; }
+std::uint8_t FoldAscii(std::uint8_t Byte) {
+    return Byte >= 'A' && Byte <= 'Z' ? Byte + ('a' - 'A') : Byte;
+}
 
 } // namespace
 

@@ -35,7 +35,8 @@ void WriteCountedString(TByteWriter& Writer, const std::string& Gbk) {
 
 template <typename TFiles> std::size_t TableSize(const TFiles& Files) {
     std::size_t Size = 2;
-    for (const auto& File : Files) Size += 1 + 2 + File.NameGbk.size() + 8 + 8;
+    for (const auto& File : Files)
+        Size += 1 + 2 + File.NameGbk.size() + 8 + 8;
     return Size;
 }
 
@@ -64,8 +65,8 @@ template <typename TFiles> void WriteScrambledData(std::vector<std::uint8_t>& Pa
 TPackToolDoPackSteamMgr::TPackToolDoPackSteamMgr() : FPackKey(RandomKey()), FCreateTime(PackDateTimeNow()) {}
 
 TPackToolDoPackSteamMgr::TSourceFile TPackToolDoPackSteamMgr::MakeSource(const std::string& Name,
-                                                                          std::vector<std::uint8_t> Data,
-                                                                          std::optional<std::uint8_t> Key) {
+                                                                         std::vector<std::uint8_t> Data,
+                                                                         std::optional<std::uint8_t> Key) {
     return TSourceFile{GbkNameOf(Name), Key.value_or(RandomKey()), std::move(Data)};
 }
 
@@ -75,7 +76,8 @@ void TPackToolDoPackSteamMgr::AddFile(const std::string& Name, std::vector<std::
 }
 
 void TPackToolDoPackSteamMgr::AddFolderFile(const std::string& Folder, const std::string& Name,
-                                            std::vector<std::uint8_t> Data, std::optional<std::uint8_t> FileKey) {
+                                            std::vector<std::uint8_t> Data,
+                                            std::optional<std::uint8_t> FileKey) {
     const std::string FolderGbk = GbkNameOf(Folder);
     TSourceFolder* Target = nullptr;
     for (TSourceFolder& Existing : FFolders)
@@ -110,7 +112,8 @@ std::vector<std::uint8_t> TPackToolDoPackSteamMgr::SavePackToBytes() const {
     std::vector<std::uint8_t> Pack = Writer.Release();
     Pack.reserve(static_cast<std::size_t>(Offset));
     WriteScrambledData(Pack, FFiles);
-    for (const TSourceFolder& Folder : FFolders) WriteScrambledData(Pack, Folder.Files);
+    for (const TSourceFolder& Folder : FFolders)
+        WriteScrambledData(Pack, Folder.Files);
     XorPackBytes(Pack.data() + DataStart, Pack.size() - DataStart, FPackKey);
     SealPackDigest(Pack.data(), Pack.size());
     return Pack;

@@ -15,7 +15,8 @@ public:
     TPackToolDoPackSteamMgr();
 
     // Names are UTF-8 and are stored in GBK.
-    void AddFile(const std::string& Name, std::vector<std::uint8_t> Data, std::optional<std::uint8_t> FileKey = {});
+    void AddFile(const std::string& Name, std::vector<std::uint8_t> Data,
+                 std::optional<std::uint8_t> FileKey = {});
     // The folder is created on its first file; folders keep the order of their first file.
     void AddFolderFile(const std::string& Folder, const std::string& Name, std::vector<std::uint8_t> Data,
                        std::optional<std::uint8_t> FileKey = {});
@@ -40,7 +41,8 @@ private:
         std::vector<TSourceFile> Files;
     };
 
-    TSourceFile MakeSource(const std::string& Name, std::vector<std::uint8_t> Data, std::optional<std::uint8_t> Key);
+    TSourceFile MakeSource(const std::string& Name, std::vector<std::uint8_t> Data,
+                           std::optional<std::uint8_t> Key);
 
     std::uint8_t FPackKey;
     double FCreateTime;

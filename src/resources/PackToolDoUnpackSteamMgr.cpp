@@ -50,21 +50,24 @@ const TPackFileInfo* FindFileByName(const TPackFileInfoAry& Files, const std::st
 }
 
 template <typename Visit> void ForEachFile(const TPackFileHeader& Header, Visit&& Body) {
-    for (const TPackFileInfo& File : Header.Files) Body(File);
+    for (const TPackFileInfo& File : Header.Files)
+        Body(File);
     for (const TPackFileFolder& Folder : Header.Folders)
-        for (const TPackFileInfo& File : Folder.Files) Body(File);
+        for (const TPackFileInfo& File : Folder.Files)
+            Body(File);
 }
 
 // XORs the files' bytes with their keys, a span of the pack at a time, the spans in ascending order.
-class TFileRangeScrambler {
+class TFileKeyDescrambler {
 public:
-    explicit TFileRangeScrambler(const TPackFileHeader& Header) {
+    explicit TFileKeyDescrambler(const TPackFileHeader& Header) {
         ForEachFile(Header, [&](const TPackFileInfo& File) {
             if (File.FileSize > 0)
                 FPending.push_back({static_cast<std::size_t>(File.FileOffset),
                                     static_cast<std::size_t>(File.FileOffset + File.FileSize), File.FileKey});
         });
-        std::sort(FPending.begin(), FPending.end(), [](const TRange& A, const TRange& B) { return A.Begin > B.Begin; });
+        std::sort(FPending.begin(), FPending.end(),
+                  [](const TRange& A, const TRange& B) { return A.Begin > B.Begin; });
     }
 
     // De-scrambles the files' parts inside [From, To); spans follow one another upwards.
@@ -87,13 +90,15 @@ private:
         std::size_t End;
         std::uint8_t Key;
     };
-    std::vector<TRange> FPending;  // by descending start, so the next one is at the back
+    std::vector<TRange> FPending; // by descending start, so the next one is at the back
     std::vector<TRange> FActive;
 };
 
 } // namespace
 
-TPackToolDoUnpackSteamMgr::TPackToolDoUnpackSteamMgr() { ClearPack(); }
+TPackToolDoUnpackSteamMgr::TPackToolDoUnpackSteamMgr() {
+    ClearPack();
+}
 
 void TPackToolDoUnpackSteamMgr::LoadPack(const std::string& FileName) {
     FPackFileName = FileName;
@@ -148,7 +153,7 @@ void TPackToolDoUnpackSteamMgr::VerifyAndDescramble() {
     std::uint8_t* Pack = FPackData.Memory();
     const std::size_t Size = FPackData.Size();
     ZeroPackDigest(Pack, Size);
-    TFileRangeScrambler Files(FHeader);
+    TFileKeyDescrambler Files(FHeader);
     TMd5Digest Md5;
     for (std::size_t At = 0; At < Size; At += CChunk) {
         const std::size_t End = std::min(At + CChunk, Size);
@@ -161,7 +166,8 @@ void TPackToolDoUnpackSteamMgr::VerifyAndDescramble() {
     if (!SamePackDigest(FHeader.Digest, Md5.Final())) throw std::runtime_error(SPackDamaged);
 }
 
-bool TPackToolDoUnpackSteamMgr::CopyOut(const TPackFileInfo* File, std::unique_ptr<TMemoryStream>& Stream) const {
+bool TPackToolDoUnpackSteamMgr::CopyOut(const TPackFileInfo* File,
+                                        std::unique_ptr<TMemoryStream>& Stream) const {
     if (!File || File->FileSize <= 0) return false;
     // Ranges were checked when the pack was loaded.
     Stream = std::make_unique<TMemoryStream>(FPackData.Memory() + File->FileOffset,
@@ -170,7 +176,8 @@ bool TPackToolDoUnpackSteamMgr::CopyOut(const TPackFileInfo* File, std::unique_p
     return true;
 }
 
-bool TPackToolDoUnpackSteamMgr::ExtractFile(const std::string& Name, std::unique_ptr<TMemoryStream>& Stream) const {
+bool TPackToolDoUnpackSteamMgr::ExtractFile(const std::string& Name,
+                                            std::unique_ptr<TMemoryStream>& Stream) const {
     return CopyOut(FindFileByName(FHeader.Files, Name), Stream);
 }
 
@@ -187,7 +194,8 @@ bool TPackToolDoUnpackSteamMgr::ExtractFolderFile(const TPackFileFolder& Folder,
     return CopyOut(FindFileByName(Folder.Files, Name), Stream);
 }
 
-bool TPackToolDoUnpackSteamMgr::LoadPngSequence(const std::string& FolderName, TPngObjectAry& Pictures) const {
+bool TPackToolDoUnpackSteamMgr::LoadPngSequence(const std::string& FolderName,
+                                                TPngObjectAry& Pictures) const {
     if (!Pictures.empty()) throw std::logic_error("LoadPngSequence needs an empty picture list");
     const TPackFileFolder* Folder = FindFolder(FolderName);
     if (!Folder) return false;

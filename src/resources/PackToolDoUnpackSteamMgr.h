@@ -15,9 +15,10 @@ public:
     TPackToolDoUnpackSteamMgr();
 
     // Loads, checks and de-scrambles the pack. Raises "文件版本不一致" for a version other than 3,
-    // "文件中没有资源" for an empty file table, "文件已经被损坏" for a bad digest length, a digest mismatch or
-    // a file range outside the data area, EFOpenError when the file cannot be read and EReadError when it
-    // ends inside the header or the tables. Always clears first, so a reader can be loaded again.
+    // "文件中没有资源" for an empty file table, "文件已经被损坏" for a bad digest length, a digest mismatch,
+    // a file range outside the data area or files larger together than it, EFOpenError when the file
+    // cannot be read and EReadError when it ends inside the header or the tables. Always clears first, so
+    // a reader can be loaded again.
     void LoadPack(const std::string& FileName);
 
     // Looks the name up in the root table only. Found with a size above 0: a new stream holding a copy of

@@ -5,9 +5,13 @@
 
 namespace {
 
-bool IsGbkLeadByte(std::uint8_t Byte) { return Byte >= 0x81 && Byte <= 0xFE; }
+bool IsGbkLeadByte(std::uint8_t Byte) {
+    return Byte >= 0x81 && Byte <= 0xFE;
+}
 
-std::uint8_t FoldAscii(std::uint8_t Byte) { return Byte >= 'A' && Byte <= 'Z' ? Byte + ('a' - 'A') : Byte; }
+std::uint8_t FoldAscii(std::uint8_t Byte) {
+    return Byte >= 'A' && Byte <= 'Z' ? Byte + ('a' - 'A') : Byte;
+}
 
 } // namespace
 
@@ -42,11 +46,12 @@ void XorPackBytes(std::uint8_t* Data, std::size_t Size, std::uint8_t Key) {
         Word ^= Wide;
         std::memcpy(Data + I, &Word, 8);
     }
-    for (; I < Size; ++I) Data[I] ^= Key;
+    for (; I < Size; ++I)
+        Data[I] ^= Key;
 }
 
 double PackDateTimeNow() {
-    constexpr double UnixEpochDays = 25569.0;  // 1 January 1970 counted from 30 December 1899
+    constexpr double UnixEpochDays = 25569.0; // 1 January 1970 counted from 30 December 1899
     const std::time_t Now = std::time(nullptr);
     std::tm Local{};
     localtime_r(&Now, &Local);

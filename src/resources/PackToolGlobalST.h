@@ -18,24 +18,24 @@
 #include <vector>
 
 constexpr std::int32_t CPackVersion = 3;
-constexpr std::size_t CPackDigestPos = 13;     // the digest length word
-constexpr std::size_t CPackDigestOffset = 15;  // the digest bytes
+constexpr std::size_t CPackDigestPos = 13;    // the digest length word
+constexpr std::size_t CPackDigestOffset = 15; // the digest bytes
 constexpr std::size_t CPackDigestSize = 16;
 
 using TPackDigest = std::array<std::uint8_t, CPackDigestSize>;
 
 struct TPackFileInfo {
     std::uint8_t FileKey = 0;
-    std::string FileName;     // UTF-8, for showing
-    std::string FileNameGbk;  // the bytes as stored, for lookups
+    std::string FileName;    // UTF-8, for showing
+    std::string FileNameGbk; // the bytes as stored, for lookups
     std::int64_t FileOffset = 0;
     std::int64_t FileSize = 0;
 };
 using TPackFileInfoAry = std::vector<TPackFileInfo>;
 
 struct TPackFileFolder {
-    std::string FolderName;     // UTF-8
-    std::string FolderNameGbk;  // as stored
+    std::string FolderName;    // UTF-8
+    std::string FolderNameGbk; // as stored
     TPackFileInfoAry Files;
 };
 using TPackFileFolderAry = std::vector<TPackFileFolder>;

@@ -4,7 +4,9 @@
 
 namespace {
 
-std::string::size_type NameEnd(const std::string& Entry) { return Entry.find('='); }
+std::string::size_type NameEnd(const std::string& Entry) {
+    return Entry.find('=');
+}
 
 } // namespace
 
@@ -51,7 +53,8 @@ std::string TPluginHashedStringList::HashKey(std::string Text) const {
 int TPluginHashedStringList::IndexOf(const std::string& Text) const {
     if (!FValueHashValid) {
         FValueHash.Clear();
-        for (int I = 0; I < Count(); ++I) FValueHash.Add(HashKey(FStrings[I]), I);
+        for (int I = 0; I < Count(); ++I)
+            FValueHash.Add(HashKey(FStrings[I]), I);
         FValueHashValid = true;
     }
     return FValueHash.ValueOf(HashKey(Text));

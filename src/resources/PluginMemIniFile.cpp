@@ -4,11 +4,15 @@
 
 namespace {
 
-bool IsBlank(char C) { return static_cast<unsigned char>(C) <= 32; }
+bool IsBlank(char C) {
+    return static_cast<unsigned char>(C) <= 32;
+}
 
 std::string_view Trim(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
+    while (!Text.empty() && IsBlank(Text.front()))
+        Text.remove_prefix(1);
+    while (!Text.empty() && IsBlank(Text.back()))
+        Text.remove_suffix(1);
     return Text;
 }
 
@@ -43,7 +47,8 @@ void TPluginMemIniFile::LoadText(std::string_view Text) {
             if (Equal == std::string_view::npos)
                 Current->Add(std::string(Line));
             else
-                Current->Add(std::string(Trim(Line.substr(0, Equal))) + "=" + std::string(Trim(Line.substr(Equal + 1))));
+                Current->Add(std::string(Trim(Line.substr(0, Equal))) + "=" +
+                             std::string(Trim(Line.substr(Equal + 1))));
         }
     }
 }
@@ -67,7 +72,8 @@ std::string TPluginMemIniFile::ReadString(const std::string& Section, const std:
     return Entries->Strings(Index).substr(Key.size() + 1);
 }
 
-void TPluginMemIniFile::WriteString(const std::string& Section, const std::string& Key, const std::string& Value) {
+void TPluginMemIniFile::WriteString(const std::string& Section, const std::string& Key,
+                                    const std::string& Value) {
     int SectionIndex = FSections.IndexOf(Section);
     if (SectionIndex < 0) SectionIndex = AddSection(Section);
     TPluginHashedStringList& Entries = *FSectionEntries[SectionIndex];
@@ -82,11 +88,14 @@ void TPluginMemIniFile::WriteString(const std::string& Section, const std::strin
 std::vector<std::string> TPluginMemIniFile::ReadSection(const std::string& Section) const {
     std::vector<std::string> Names;
     if (const TPluginHashedStringList* Entries = FindSection(Section))
-        for (int I = 0; I < Entries->Count(); ++I) Names.push_back(Entries->Names(I));
+        for (int I = 0; I < Entries->Count(); ++I)
+            Names.push_back(Entries->Names(I));
     return Names;
 }
 
-std::vector<std::string> TPluginMemIniFile::ReadSections() const { return FSections.Items(); }
+std::vector<std::string> TPluginMemIniFile::ReadSections() const {
+    return FSections.Items();
+}
 
 std::vector<std::string> TPluginMemIniFile::ReadSectionValues(const std::string& Section) const {
     const TPluginHashedStringList* Entries = FindSection(Section);

@@ -16,7 +16,8 @@ public:
     explicit TPluginMemIniFile(TMemoryStream* Stream);
 
     // The text after "Key=" of the entry, or Default when the section or the key is absent.
-    std::string ReadString(const std::string& Section, const std::string& Key, const std::string& Default) const;
+    std::string ReadString(const std::string& Section, const std::string& Key,
+                           const std::string& Default) const;
     // Replaces the entry or appends it, appending the section when it is new.
     void WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
 
@@ -34,5 +35,5 @@ private:
     const TPluginHashedStringList* FindSection(const std::string& Section) const;
 
     TPluginHashedStringList FSections;
-    std::vector<std::unique_ptr<TPluginHashedStringList>> FSectionEntries;  // one per entry of FSections
+    std::vector<std::unique_ptr<TPluginHashedStringList>> FSectionEntries; // one per entry of FSections
 };

@@ -21,7 +21,7 @@ void TPngObject::LoadFromStream(TMemoryStream& Stream) {
     const std::size_t Start = std::min(Stream.Position(), Stream.Size());
     png_image Image{};
     Image.version = PNG_IMAGE_VERSION;
-    std::unique_ptr<png_image, TPngImageFree> Guard(&Image);  // frees the decoder state on every path
+    std::unique_ptr<png_image, TPngImageFree> Guard(&Image); // frees the decoder state on every path
     if (!png_image_begin_read_from_memory(&Image, Stream.Memory() + Start, Stream.Size() - Start))
         RaiseInvalidPng(Image);
     if (Image.width > CMaxSide || Image.height > CMaxSide) {
@@ -31,8 +31,8 @@ void TPngObject::LoadFromStream(TMemoryStream& Stream) {
     Image.format = PNG_FORMAT_RGBA;
     QImage Decoded(static_cast<int>(Image.width), static_cast<int>(Image.height), QImage::Format_RGBA8888);
     if (Decoded.isNull()) throw std::bad_alloc();
-    if (!png_image_finish_read(&Image, nullptr, Decoded.bits(), static_cast<png_int_32>(Decoded.bytesPerLine()),
-                               nullptr))
+    if (!png_image_finish_read(&Image, nullptr, Decoded.bits(),
+                               static_cast<png_int_32>(Decoded.bytesPerLine()), nullptr))
         RaiseInvalidPng(Image);
     Stream.SetPosition(Stream.Size());
     FImage = std::move(Decoded);

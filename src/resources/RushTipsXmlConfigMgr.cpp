@@ -19,7 +19,8 @@ const TCorvinXmlNode* StepInto(const TCorvinXmlNode& Node, const std::string& Pa
     const TCorvinXmlNode* Child = Node.FindChild(Part);
     if (!Child && Node.ChildCount() == 1) Child = &Node.Child(0);
     if (!Child && Node.ChildCount() > 1 && Node.Child(0).Name() == "Hint1") Child = &Node.Child(0);
-    if (!Child && Node.ChildCount() > 1 && Node.Child(0).Name() == "Round1") Child = &Node.Child(Node.ChildCount() - 1);
+    if (!Child && Node.ChildCount() > 1 && Node.Child(0).Name() == "Round1")
+        Child = &Node.Child(Node.ChildCount() - 1);
     return Child;
 }
 

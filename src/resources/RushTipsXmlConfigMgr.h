@@ -10,9 +10,9 @@
 #include <vector>
 
 struct TRushTipsRec {
-    std::int32_t Sec = 0;  // seconds after the round clock started
+    std::int32_t Sec = 0; // seconds after the round clock started
     std::string Msg;
-    bool Shown = false;  // set by the tips control
+    bool Shown = false; // set by the tips control
     bool operator==(const TRushTipsRec&) const = default;
 };
 using TRushTipsRecAry = std::vector<TRushTipsRec>;

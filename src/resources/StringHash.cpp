@@ -6,7 +6,8 @@ TStringHash::TStringHash(std::size_t BucketCount) : FBuckets(BucketCount) {}
 
 std::size_t TStringHash::BucketOf(std::string_view Key) const {
     std::uint32_t Hash = 0;
-    for (const char C : Key) Hash = ((Hash << 2) | (Hash >> 30)) ^ static_cast<std::uint8_t>(C);
+    for (const char C : Key)
+        Hash = ((Hash << 2) | (Hash >> 30)) ^ static_cast<std::uint8_t>(C);
     return Hash % FBuckets.size();
 }
 
@@ -16,7 +17,8 @@ void TStringHash::Add(std::string Key, int Value) {
 }
 
 void TStringHash::Clear() {
-    for (std::vector<TItem>& Bucket : FBuckets) Bucket.clear();
+    for (std::vector<TItem>& Bucket : FBuckets)
+        Bucket.clear();
 }
 
 int TStringHash::ValueOf(std::string_view Key) const {

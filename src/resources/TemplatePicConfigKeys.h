@@ -17,12 +17,17 @@
 // What a loader must do with a value besides storing it.
 enum class TConfigRule {
     Plain,
-    FrameInterval,   // below 1 becomes 10
-    CardSpacing,     // must be greater than 0 (a broken skin stops loading)
-    TableBackCount,  // must be at least 1, else "桌布数量配置错误"
+    FrameInterval,  // below 1 becomes 10
+    CardSpacing,    // must be greater than 0 (a broken skin stops loading)
+    TableBackCount, // must be at least 1, else "桌布数量配置错误"
 };
 
 namespace PicConfigKeys {
+
+// Seat and colour numbers in keys have two digits: "00", "01", ...
+inline std::string TwoDigits(int Number) {
+    return {static_cast<char>('0' + Number / 10), static_cast<char>('0' + Number % 10)};
+}
 
 template <class V>
 void Int(V& Visit, const std::string& Key, std::int32_t& Value, std::int32_t Default = 0,
@@ -54,10 +59,9 @@ template <class V> void Font(V& Visit, TConfigFont& R, const std::string& P) {
 }
 
 template <class V> void SeatPos(V& Visit, TConfigSeatPos& R, const std::string& P) {
-    const char* const Seats[] = {"00", "01", "02"};
     for (int I = 0; I < 3; ++I) {
-        Int(Visit, P + "Left" + Seats[I], R.Seat[I].Left);
-        Int(Visit, P + "Top" + Seats[I], R.Seat[I].Top);
+        Int(Visit, P + "Left" + TwoDigits(I), R.Seat[I].Left);
+        Int(Visit, P + "Top" + TwoDigits(I), R.Seat[I].Top);
     }
 }
 
@@ -135,11 +139,10 @@ template <class V> void TextBox(V& Visit, TConfigTextBox& R, const std::string& 
 }
 
 template <class V> void CardCount(V& Visit, TConfigCardCount& R, const std::string& P) {
-    const char* const Seats[] = {"00", "01", "02"};
     for (int I = 0; I < 3; ++I) {
-        Pos(Visit, R.Seat[I].Pos, P + Seats[I]);
-        PicNumber(Visit, R.Seat[I].Num, P + Seats[I] + "Num");
-        PicNumber(Visit, R.Seat[I].BgNum, P + Seats[I] + "BgNum");
+        Pos(Visit, R.Seat[I].Pos, P + TwoDigits(I));
+        PicNumber(Visit, R.Seat[I].Num, P + TwoDigits(I) + "Num");
+        PicNumber(Visit, R.Seat[I].BgNum, P + TwoDigits(I) + "BgNum");
     }
 }
 
@@ -283,14 +286,14 @@ template <class V> void VisitPicConfig(V& Visit, TTemplatePicConfig& C) {
     Int(Visit, "InputRightSpace", C.PluginChat.InputRightSpace);
     Int(Visit, "InputHeight", C.PluginChat.InputHeight);
     Int(Visit, "InputBottomSpace", C.PluginChat.InputBottomSpace);
-    for (auto [Button, Name] : {std::pair{&C.PluginChat.Send, "Send"}, std::pair{&C.PluginChat.Emotion, "Emotion"},
-                                std::pair{&C.PluginChat.Shout, "Shout"}, std::pair{&C.PluginChat.Action, "Action"}}) {
+    for (auto [Button, Name] :
+         {std::pair{&C.PluginChat.Send, "Send"}, std::pair{&C.PluginChat.Emotion, "Emotion"},
+          std::pair{&C.PluginChat.Shout, "Shout"}, std::pair{&C.PluginChat.Action, "Action"}}) {
         Int(Visit, std::string(Name) + "RightSpace", Button->RightSpace);
         Int(Visit, std::string(Name) + "BottomSpace", Button->BottomSpace);
     }
     for (int I = 0; I < 12; ++I)
-        Int(Visit, std::string("TextColor") + static_cast<char>('0' + I / 10) + static_cast<char>('0' + I % 10),
-            C.PluginChat.TextColor[I]);
+        Int(Visit, "TextColor" + TwoDigits(I), C.PluginChat.TextColor[I]);
 
     Visit.Section("PluginMenu");
     Center(Visit, C.PluginMenu.Center);
@@ -333,22 +336,21 @@ template <class V> void VisitPicConfig(V& Visit, TTemplatePicConfig& C) {
 
     Visit.Section("ButtonLogo");
     Pos(Visit, C.ButtonLogo, "");
-    for (auto [Button, Name] : {std::pair{&C.ButtonChangeSkin, "ButtonChangeSkin"},
-                                std::pair{&C.ButtonSetting, "ButtonSetting"},
-                                std::pair{&C.ButtonSnapShot, "ButtonSnapShot"},
-                                std::pair{&C.ButtonFeedBack, "ButtonFeedBack"}, std::pair{&C.ButtonMin, "ButtonMin"},
-                                std::pair{&C.ButtonClose, "ButtonClose"}}) {
+    for (auto [Button, Name] :
+         {std::pair{&C.ButtonChangeSkin, "ButtonChangeSkin"}, std::pair{&C.ButtonSetting, "ButtonSetting"},
+          std::pair{&C.ButtonSnapShot, "ButtonSnapShot"}, std::pair{&C.ButtonFeedBack, "ButtonFeedBack"},
+          std::pair{&C.ButtonMin, "ButtonMin"}, std::pair{&C.ButtonClose, "ButtonClose"}}) {
         Visit.Section(Name);
         PngButton(Visit, *Button, "");
     }
     Visit.Section("ButtonReady");
-    Pos(Visit, C.ButtonReady.Pos, "");  // its animation is read after TaskBox
+    Pos(Visit, C.ButtonReady.Pos, ""); // its animation is read after TaskBox
     Visit.Section("CurUserHint");
     SeatPos(Visit, C.CurUserHint, "");
-    for (auto [Button, Name] : {std::pair{&C.ButtonMingPai, "ButtonMingPai"},
-                                std::pair{&C.ButtonRobLord, "ButtonRobLord"},
-                                std::pair{&C.ButtonNoMingPai, "ButtonNoMingPai"},
-                                std::pair{&C.ButtonNoRobLord, "ButtonNoRobLord"}}) {
+    for (auto [Button, Name] :
+         {std::pair{&C.ButtonMingPai, "ButtonMingPai"}, std::pair{&C.ButtonRobLord, "ButtonRobLord"},
+          std::pair{&C.ButtonNoMingPai, "ButtonNoMingPai"},
+          std::pair{&C.ButtonNoRobLord, "ButtonNoRobLord"}}) {
         Visit.Section(Name);
         PngButton(Visit, *Button, "");
     }
@@ -381,7 +383,8 @@ template <class V> void VisitPicConfig(V& Visit, TTemplatePicConfig& C) {
     Int(Visit, "ShowLastTurnMs", Card.ShowLastTurnMs);
 
     Visit.Section("DeclareInfo");
-    for (int I = 0; I < 4; ++I) PngButton(Visit, C.DeclareInfo.Declare[I], "Declare" + std::to_string(I));
+    for (int I = 0; I < 4; ++I)
+        PngButton(Visit, C.DeclareInfo.Declare[I], "Declare" + std::to_string(I));
     SeatPos(Visit, C.DeclareInfo.ImageScore, "ImageScore");
 
     Visit.Section("ImageHintMingPai");
@@ -477,7 +480,8 @@ template <class V> void VisitPicConfig(V& Visit, TTemplatePicConfig& C) {
     Visit.Section("TimerNumber");
     Pos(Visit, C.TimerNumber.Pos, "");
     PicNumber(Visit, C.TimerNumber.Num, "Num");
-    for (int I = 0; I < 3; ++I) Pos(Visit, C.TimerNumber.SeatPos[I], std::to_string(I));
+    for (int I = 0; I < 3; ++I)
+        Pos(Visit, C.TimerNumber.SeatPos[I], std::to_string(I));
 
     Visit.Section("UserAndSysCharBox");
     SeatPos(Visit, C.UserAndSysCharBox.UserChat, "UserChat");
@@ -514,8 +518,9 @@ template <class V> void VisitPicConfig(V& Visit, TTemplatePicConfig& C) {
         Pos(Visit, Item->Pos, "");
         AlterPngAnimation(Visit, Item->Animation, "");
     }
-    for (auto [Item, Name] : {std::pair{&Ani.Ani1Series, "Ani1Series"}, std::pair{&Ani.Ani2Series, "Ani2Series"},
-                              std::pair{&Ani.AniBomb, "AniBomb"}, std::pair{&Ani.AniNoBiggerCard, "AniNoBiggerCard"}}) {
+    for (auto [Item, Name] :
+         {std::pair{&Ani.Ani1Series, "Ani1Series"}, std::pair{&Ani.Ani2Series, "Ani2Series"},
+          std::pair{&Ani.AniBomb, "AniBomb"}, std::pair{&Ani.AniNoBiggerCard, "AniNoBiggerCard"}}) {
         Visit.Section(Name);
         Pos(Visit, Item->Pos, "");
         PngAnimation(Visit, Item->Animation, "");

@@ -24,7 +24,9 @@ public:
             if (Value < 1) Value = 10;
             break;
         case TConfigRule::CardSpacing:
-            if (Value <= 0) throw std::logic_error("Assertion failed: " + FSection + "/" + Key + " must be greater than 0");
+            if (Value <= 0)
+                throw std::logic_error("Assertion failed: " + FSection + "/" + Key +
+                                       " must be greater than 0");
             break;
         case TConfigRule::TableBackCount:
             if (Value <= 0) throw std::runtime_error("桌布数量配置错误");

@@ -27,7 +27,8 @@ public:
 
     // The value as an integer (decimal, or hexadecimal after "$", "x" or "0x"); Default when the key is
     // missing or its text does not convert completely.
-    std::int32_t ReadConfigInt(const std::string& Section, const std::string& Key, std::int32_t Default) const;
+    std::int32_t ReadConfigInt(const std::string& Section, const std::string& Key,
+                               std::int32_t Default) const;
     std::string ReadConfigStr(const std::string& Section, const std::string& Key) const;
 
     // ImageListEmotionPic/HintMsg split into one hint per emotion picture.

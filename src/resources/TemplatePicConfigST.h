@@ -53,14 +53,14 @@ struct TConfigImageList {
 struct TConfigPngButton {
     TConfigTileSize TileSize;
     TConfigPos Pos;
-    std::string Hint;  // tooltip
+    std::string Hint; // tooltip
     bool operator==(const TConfigPngButton&) const = default;
 };
 
 // Frame timing of an animation whose frames are the pictures in order. FrameInterval below 1 becomes 10.
 struct TConfigPngFrame {
     std::int32_t FrameInterval = 10;
-    std::string FrameLeft, FrameTop, FramePlayCount;  // frame lists
+    std::string FrameLeft, FrameTop, FramePlayCount; // frame lists
     bool operator==(const TConfigPngFrame&) const = default;
 };
 
@@ -75,7 +75,7 @@ struct TConfigAlterPngAnimation {
     TConfigTileSize TileSize;
     std::int32_t TotalFrameCount = 0;
     std::int32_t FrameInterval = 10;
-    std::string FramePicIndex, FrameLeft, FrameTop, FramePlayCount;  // frame lists
+    std::string FramePicIndex, FrameLeft, FrameTop, FramePlayCount; // frame lists
     bool operator==(const TConfigAlterPngAnimation&) const = default;
 };
 
@@ -119,8 +119,8 @@ struct TConfigTextBox {
 // One seat of the card-count display (prefix + "00", "01", "02").
 struct TConfigCardCountSeat {
     TConfigPos Pos;
-    TConfigPicNumber Num;    // prefix + seat + "Num"
-    TConfigPicNumber BgNum;  // prefix + seat + "BgNum"
+    TConfigPicNumber Num;   // prefix + seat + "Num"
+    TConfigPicNumber BgNum; // prefix + seat + "BgNum"
     bool operator==(const TConfigCardCountSeat&) const = default;
 };
 
@@ -146,7 +146,8 @@ struct TConfigPanel {
     TConfigCenter Center;
     std::int32_t FontColor = 0, FontSize = 0;
     std::string Caption;
-    std::int32_t TitleColor = 0, TitleLeft = 0, TitleTop = 0, TitleRight = 0, TitleHeight = 0, TitleShadowColor = 0;
+    std::int32_t TitleColor = 0, TitleLeft = 0, TitleTop = 0, TitleRight = 0, TitleHeight = 0,
+                 TitleShadowColor = 0;
     std::int32_t ButtonBottomSpace = 0, CloseRight = 0, CloseTop = 0;
     bool operator==(const TConfigPanel&) const = default;
 };
@@ -160,7 +161,7 @@ struct TConfigSettingCheckBox {
 
 // Card pictures and spacings of one hand; the five spacings are always greater than 0.
 struct TConfigCardLayout {
-    TConfigTileSize CardImageList;  // prefix + "CardImageList"
+    TConfigTileSize CardImageList; // prefix + "CardImageList"
     std::int32_t CardIntervalHorizontal = 0, CardIntervalVertical = 0;
     std::int32_t BackIntervalHorizontal = 0, BackIntervalVertical = 0;
     std::int32_t SelectedInterval = 0;
@@ -196,7 +197,7 @@ struct TConfigMainFrame {
 };
 
 struct TConfigTableBack {
-    std::int32_t TableBackCount = 1;  // number of table-cloth pictures, at least 1
+    std::int32_t TableBackCount = 1; // number of table-cloth pictures, at least 1
     bool operator==(const TConfigTableBack&) const = default;
 };
 
@@ -234,7 +235,8 @@ struct TConfigSelectUserInfo {
 };
 
 struct TConfigScrollBar {
-    std::int32_t MainColor = 0, LightColor = 0, DarkColor = 0, ArrowColor = 0, BackBarColor = 0, CornerColor = 0;
+    std::int32_t MainColor = 0, LightColor = 0, DarkColor = 0, ArrowColor = 0, BackBarColor = 0,
+                 CornerColor = 0;
     bool operator==(const TConfigScrollBar&) const = default;
 };
 
@@ -250,9 +252,10 @@ struct TConfigPluginChat {
     TConfigCenter Center;
     std::int32_t ViewColor = 0;
     TConfigMargins Margins;
-    std::int32_t InputColor = 0, InputLeftSpace = 0, InputRightSpace = 0, InputHeight = 0, InputBottomSpace = 0;
+    std::int32_t InputColor = 0, InputLeftSpace = 0, InputRightSpace = 0, InputHeight = 0,
+                 InputBottomSpace = 0;
     TConfigChatButtonSpace Send, Emotion, Shout, Action;
-    std::array<std::int32_t, 12> TextColor{};  // TextColor00 .. TextColor11
+    std::array<std::int32_t, 12> TextColor{}; // TextColor00 .. TextColor11
     bool operator==(const TConfigPluginChat&) const = default;
 };
 
@@ -272,7 +275,7 @@ struct TConfigPluginAction {
 
 struct TConfigImageListEmotionPic {
     TConfigImageList ImageList;
-    std::string HintMsg;  // comma text, one hint per emotion picture
+    std::string HintMsg; // comma text, one hint per emotion picture
     bool operator==(const TConfigImageListEmotionPic&) const = default;
 };
 
@@ -285,7 +288,7 @@ struct TConfigGameUserInfo {
 };
 
 struct TConfigGameUserCard {
-    std::int32_t DealCardSec = 0;  // seconds
+    std::int32_t DealCardSec = 0; // seconds
     TConfigCardLayout SelfCard, OtherCard, RemainCard;
     TConfigCardCount CardCount;
     TConfigSeatPos HandCardPos, DiscardPos;
@@ -296,7 +299,7 @@ struct TConfigGameUserCard {
 };
 
 struct TConfigDeclareInfo {
-    std::array<TConfigPngButton, 4> Declare{};  // Declare0 .. Declare3
+    std::array<TConfigPngButton, 4> Declare{}; // Declare0 .. Declare3
     TConfigSeatPos ImageScore;
     bool operator==(const TConfigDeclareInfo&) const = default;
 };
@@ -364,7 +367,7 @@ struct TConfigImageGameScore {
 struct TConfigTimerNumber {
     TConfigPos Pos;
     TConfigPicNumber Num;
-    std::array<TConfigPos, 3> SeatPos{};  // keys 0Left, 0Top, 1Left, ...
+    std::array<TConfigPos, 3> SeatPos{}; // keys 0Left, 0Top, 1Left, ...
     bool operator==(const TConfigTimerNumber&) const = default;
 };
 

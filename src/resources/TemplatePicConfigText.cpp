@@ -24,24 +24,31 @@ private:
 class TIniFormatter {
 public:
     void Section(const std::string& Name) {
-        auto Found = std::find_if(FSections.begin(), FSections.end(), [&](const auto& S) { return S.first == Name; });
-        FCurrent = Found != FSections.end() ? &Found->second : &FSections.emplace_back(Name, std::string()).second;
+        const auto Found = std::find_if(FSections.begin(), FSections.end(),
+                                        [&](const auto& Section) { return Section.first == Name; });
+        FCurrent = static_cast<std::size_t>(Found - FSections.begin());
+        if (Found == FSections.end()) FSections.emplace_back(Name, std::string());
     }
-    void Int(const std::string& Key, std::int32_t& Value, std::int32_t, TConfigRule) { Line(Key, std::to_string(Value)); }
+    void Int(const std::string& Key, std::int32_t& Value, std::int32_t, TConfigRule) {
+        Line(Key, std::to_string(Value));
+    }
     void Bool(const std::string& Key, bool& Value) { Line(Key, Value ? "1" : "0"); }
     void Text(const std::string& Key, std::string& Value) { Line(Key, Value); }
 
     std::string Result() const {
         std::string Text;
-        for (const auto& [Name, Lines] : FSections) Text += "[" + Name + "]\r\n" + Lines + "\r\n";
+        for (const auto& [Name, Lines] : FSections)
+            Text += "[" + Name + "]\r\n" + Lines + "\r\n";
         return Text;
     }
 
 private:
-    void Line(const std::string& Key, const std::string& Value) { *FCurrent += Key + "=" + Value + "\r\n"; }
+    void Line(const std::string& Key, const std::string& Value) {
+        FSections[FCurrent].second += Key + "=" + Value + "\r\n";
+    }
 
-    std::vector<std::pair<std::string, std::string>> FSections;
-    std::string* FCurrent = nullptr;
+    std::vector<std::pair<std::string, std::string>> FSections; // name and its lines
+    std::size_t FCurrent = 0;
 };
 
 } // namespace

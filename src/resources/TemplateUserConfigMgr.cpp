@@ -13,7 +13,9 @@ const char* const SHaveBackMusic = "HaveBackMusic";
 const char* const SSkinFileName = "SkinFileName";
 
 // A switch is off only when written as 0.
-bool ReadSwitch(const TIniFile& File, const char* Key) { return File.ReadInteger(SOption, Key, 1) != 0; }
+bool ReadSwitch(const TIniFile& File, const char* Key) {
+    return File.ReadInteger(SOption, Key, 1) != 0;
+}
 
 } // namespace
 

@@ -24,12 +24,12 @@ public:
     void SetHaveBackMusic(bool Value);
     void SetSkinFileName(const std::string& Value);
 
-    std::int32_t TableBackType() const { return FTableBackType; }  // table cloth index, never negative
+    std::int32_t TableBackType() const { return FTableBackType; } // table cloth index, never negative
     bool HaveSound() const { return FHaveSound; }
     bool HaveBackMusic() const { return FHaveBackMusic; }
     // Voice of a seat whose gender is hidden: 0 female, 1 male, other values none.
     std::uint8_t SecretSexSound() const { return FSecretSexSound; }
-    const std::string& SkinFileName() const { return FSkinFileName; }  // CRedSkin or CBlueSkin
+    const std::string& SkinFileName() const { return FSkinFileName; } // CRedSkin or CBlueSkin
     const std::string& GameAdURL() const { return FGameAdURL; }
     const std::string& FeedbackURL() const { return FFeedbackURL; }
     const std::string& TopListURL() const { return FTopListURL; }

@@ -13,7 +13,9 @@ namespace {
 
 } // namespace
 
-TIntList::~TIntList() { Clear(); }
+TIntList::~TIntList() {
+    Clear();
+}
 
 void TIntList::CheckIndex(std::int32_t Index, std::int32_t Last) const {
     if (Index < 0 || Index > Last) RaiseListError("List index out of bounds (%d)", Index);
@@ -48,7 +50,8 @@ void TIntList::SetCount(std::int32_t NewCount) {
         std::fill(FItems.begin() + FCount, FItems.begin() + NewCount, 0);
         FCount = NewCount;
     }
-    while (FCount > NewCount) Delete(FCount - 1);
+    while (FCount > NewCount)
+        Delete(FCount - 1);
 }
 
 void TIntList::SetCapacity(std::int32_t NewCapacity) {

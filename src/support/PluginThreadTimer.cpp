@@ -46,7 +46,9 @@ TPluginThreadTimer* TPluginThreadTimer::FindTimer(std::int64_t Id) {
     return Found == LiveTimers().end() ? nullptr : Found->second;
 }
 
-void TPluginThreadTimer::Restart() { FStartTick = GetTickCount(); }
+void TPluginThreadTimer::Restart() {
+    FStartTick = GetTickCount();
+}
 
 void TPluginThreadTimer::SetEnabled(bool Value) {
     Guarded([&] {

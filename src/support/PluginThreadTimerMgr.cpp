@@ -2,6 +2,7 @@
 
 #include "PluginDebug.h"
 #include "PluginThreadTimer.h"
+#include "ThreadHandOff.h"
 #include "TickDiff.h"
 #include "platform/TickCount.h"
 #include "platform/UiEvents.h"
@@ -34,7 +35,9 @@ void Erase(std::vector<TPluginThreadTimer*>& Timers, const TPluginThreadTimer* T
 
 } // namespace
 
-TPluginThreadTimerMgr::TPluginThreadTimerMgr() { FThread = std::thread([this] { Execute(); }); }
+TPluginThreadTimerMgr::TPluginThreadTimerMgr() {
+    FThread = std::thread([this] { Execute(); });
+}
 
 TPluginThreadTimerMgr::~TPluginThreadTimerMgr() {
     {
@@ -44,7 +47,8 @@ TPluginThreadTimerMgr::~TPluginThreadTimerMgr() {
     FWakeUp.notify_all();
     FThread.join();
     const std::lock_guard Guard(FLock);
-    for (TPluginThreadTimer* Timer : FAllTimers) Timer->FManager = nullptr;
+    for (TPluginThreadTimer* Timer : FAllTimers)
+        Timer->FManager = nullptr;
     FAllTimers.clear();
     FEnabledTimers.clear();
 }
@@ -91,19 +95,27 @@ void TPluginThreadTimerMgr::ProcessTimers() {
 void TPluginThreadTimerMgr::PostTick(const TPluginThreadTimer& Timer) {
     if (!FTargetWindow) return;
     try {
-        QCoreApplication::postEvent(FTargetWindow, new TMessageEvent(TWindowMessage::TimerTick, Timer.FId, 0));
+        auto* Tick = new TMessageEvent(TWindowMessage::TimerTick, Timer.FId, 0);
+        MarkHandedOver(Tick);
+        QCoreApplication::postEvent(FTargetWindow, Tick);
     } catch (...) {
         LogText("LTimer.OnTimer(LTimer) Except: " + CurrentExceptionMessage());
     }
 }
 
-void TPluginThreadTimerMgr::AddTimer(TPluginThreadTimer& Timer) { FAllTimers.push_back(&Timer); }
+void TPluginThreadTimerMgr::AddTimer(TPluginThreadTimer& Timer) {
+    FAllTimers.push_back(&Timer);
+}
 
 void TPluginThreadTimerMgr::RemoveTimer(TPluginThreadTimer& Timer) {
     Erase(FEnabledTimers, &Timer);
     Erase(FAllTimers, &Timer);
 }
 
-void TPluginThreadTimerMgr::EnableTimer(TPluginThreadTimer& Timer) { FEnabledTimers.push_back(&Timer); }
+void TPluginThreadTimerMgr::EnableTimer(TPluginThreadTimer& Timer) {
+    FEnabledTimers.push_back(&Timer);
+}
 
-void TPluginThreadTimerMgr::DisableTimer(TPluginThreadTimer& Timer) { Erase(FEnabledTimers, &Timer); }
+void TPluginThreadTimerMgr::DisableTimer(TPluginThreadTimer& Timer) {
+    Erase(FEnabledTimers, &Timer);
+}

@@ -1,9 +1,11 @@
 #include "TemplateThreadSynFrm.h"
 
 #include "PluginThreadTimer.h"
+#include "ThreadHandOff.h"
 #include "platform/UiEvents.h"
 
 bool TFormThreadSynForm::event(QEvent* Event) {
+    MarkTakenOver(Event); // a tick comes from the timer thread
     if (Event->type() != EventType(TWindowMessage::TimerTick)) return QObject::event(Event);
     DeliverTick(static_cast<const TMessageEvent*>(Event)->WParam);
     return true;

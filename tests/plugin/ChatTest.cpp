@@ -69,7 +69,8 @@ protected:
 
 TEST_F(ChatOfANicknameWithPercentTwo, KeepsItInTheRenderedAction) {
     Share.SendChat("&微笑 <30001>");
-    EXPECT_EQ(SentText().second, "\x07" "a%2b对张三微笑(a%2b)&微笑 <30001>");
+    EXPECT_EQ(SentText().second, "\x07"
+                                 "a%2b对张三微笑(a%2b)&微笑 <30001>");
 }
 
 TEST_F(Chat, TextWithoutTemplateIsSentAsTypedAndCutTo200Bytes) {
@@ -144,7 +145,8 @@ protected:
     }
     static std::string Chinese(std::size_t Count) {
         std::string Text;
-        for (std::size_t I = 0; I < Count; ++I) Text += "播";
+        for (std::size_t I = 0; I < Count; ++I)
+            Text += "播";
         return Text;
     }
 };

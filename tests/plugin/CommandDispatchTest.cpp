@@ -7,11 +7,11 @@ namespace {
 
 using TFrameBytes = std::vector<std::uint8_t>;
 
-constexpr std::int64_t Zhang = 30001;  // seated at seat 1
-constexpr std::int64_t Li = 30002;     // watching seat 2
+constexpr std::int64_t Zhang = 30001; // seated at seat 1
+constexpr std::int64_t Li = 30002;    // watching seat 2
 
-TFrameBytes ServerDataFrame(std::uint8_t Sub, std::int64_t UserID, std::int32_t Value, const TFrameBytes& Data,
-                            std::int32_t Length) {
+TFrameBytes ServerDataFrame(std::uint8_t Sub, std::int64_t UserID, std::int32_t Value,
+                            const TFrameBytes& Data, std::int32_t Length) {
     TByteWriter Writer;
     Writer.Write<std::uint8_t>(4).Write(Sub).Write(UserID).Write(Value).Write(Length).WriteBytes(Data.data(),
                                                                                                  Data.size());
@@ -40,7 +40,9 @@ struct TDispatchCase {
     TCallLog Expected;
 };
 
-void PrintTo(const TDispatchCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const TDispatchCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class CommandDispatch : public TShareFixture, public testing::WithParamInterface<TDispatchCase> {
 protected:
@@ -71,54 +73,75 @@ INSTANTIATE_TEST_SUITE_P(
         TDispatchCase{"PropNotice0", F::TableFrame(0, F::PropNotice, {0, 9}), {"client.OnPropNotice0 09"}},
         TDispatchCase{"PropNotice1", F::TableFrame(0, F::PropNotice, {1, 8}), {"client.OnPropNotice1 08"}},
         TDispatchCase{"PropNoticeOfOtherKind", F::TableFrame(0, F::PropNotice, {2, 8}), {}},
-        TDispatchCase{"BankResult", F::TableFrame(0, F::BankResult, BankPayload),
+        TDispatchCase{"BankResult",
+                      F::TableFrame(0, F::BankResult, BankPayload),
                       {"client.OnBankResult 0101000000000000000000 存入成功。"}},
-        TDispatchCase{"OwnFlag", F::TableFrame(0, F::UserFlag, IdAndByte(TShareFixture::OwnID, 5)),
+        TDispatchCase{"OwnFlag",
+                      F::TableFrame(0, F::UserFlag, IdAndByte(TShareFixture::OwnID, 5)),
                       {"client.OnOwnFlag 5"}},
         TDispatchCase{"FlagOfAnotherUser", F::TableFrame(0, F::UserFlag, IdAndByte(Zhang, 5)), {}},
-        TDispatchCase{"GameStart", F::TableFrame(0, F::GameStart),
+        TDispatchCase{"GameStart",
+                      F::TableFrame(0, F::GameStart),
                       {"client.OnChatText 8 ****游戏开始****", "chat.AddLine 8 ****游戏开始****",
                        "client.OnGameStart"}},
         TDispatchCase{"GameEndWithoutGame", F::TableFrame(0, F::GameEnd), {"client.OnGameEnd"}},
-        TDispatchCase{"SystemText", F::TableText(0, F::SystemText, "维护通知"),
+        TDispatchCase{"SystemText",
+                      F::TableText(0, F::SystemText, "维护通知"),
                       {"client.OnSystemText 维护通知", "chat.AddLine 7 维护通知"}},
         TDispatchCase{"EventText", F::TableText(0, F::SystemText, "@$活动开始"), {"events.ShowPanel"}},
         TDispatchCase{"EmptySystemText", F::TableFrame(0, F::SystemText), {}},
-        TDispatchCase{"Shout", F::TableText(Zhang, F::Shout, "[张三]:大家好"),
+        TDispatchCase{"Shout",
+                      F::TableText(Zhang, F::Shout, "[张三]:大家好"),
                       {"client.OnChatText 10 [张三]:大家好", "chat.AddLine 10 [张三]:大家好"}},
-        TDispatchCase{"Chat", F::TableText(Zhang, F::Chat, "你好"),
+        TDispatchCase{"Chat",
+                      F::TableText(Zhang, F::Chat, "你好"),
                       {"client.OnChatText 30001 你好", "chat.AddLine 30001 你好"}},
         TDispatchCase{"OwnChatComesBack", F::TableText(TShareFixture::OwnID, F::Chat, "你好"), {}},
-        TDispatchCase{"ColorText", F::TableText(0, F::ColorText, "12@红色文字"),
+        TDispatchCase{"ColorText",
+                      F::TableText(0, F::ColorText, "12@红色文字"),
                       {"client.OnSystemText 红色文字", "chat.AddLine 12 红色文字"}},
         TDispatchCase{"ColorTextOfCategoryZero", F::TableText(0, F::ColorText, "0@文字"), {}},
         TDispatchCase{"ColorTextWithoutAt", F::TableText(0, F::ColorText, "12文字"), {}},
         TDispatchCase{"ColorTextNamingAUser", F::TableText(0, F::ColorText, "30001@假冒"), {}},
         TDispatchCase{"UnknownSubType", F::TableFrame(0, 99, {1}), {}},
-        TDispatchCase{"ServerNotice0", ServerDataFrame(0, Zhang, 7, {}, 0), {"client.OnServerNotice0 7 30001"}},
-        TDispatchCase{"ServerNotice1", ServerDataFrame(1, Zhang, 8, {}, 0), {"client.OnServerNotice1 8 30001"}},
-        TDispatchCase{"ServerData", ServerDataFrame(2, Zhang, 9, {0xaa, 0xbb}, 2),
+        TDispatchCase{
+            "ServerNotice0", ServerDataFrame(0, Zhang, 7, {}, 0), {"client.OnServerNotice0 7 30001"}},
+        TDispatchCase{
+            "ServerNotice1", ServerDataFrame(1, Zhang, 8, {}, 0), {"client.OnServerNotice1 8 30001"}},
+        TDispatchCase{"ServerData",
+                      ServerDataFrame(2, Zhang, 9, {0xaa, 0xbb}, 2),
                       {"client.OnServerData 9 aabb 30001"}},
         TDispatchCase{"ServerDataOfOtherKind", ServerDataFrame(3, Zhang, 9, {}, 0), {}},
-        TDispatchCase{"UserState", F::UserState(Zhang, 4), {"client.OnUserState 4 30001", "user.OnUserState 4 30001"}},
-        TDispatchCase{"UserList", F::UserList({TShareFixture::User(30003, 0, 0, "王五")}),
+        TDispatchCase{
+            "UserState", F::UserState(Zhang, 4), {"client.OnUserState 4 30001", "user.OnUserState 4 30001"}},
+        TDispatchCase{"UserList",
+                      F::UserList({TShareFixture::User(30003, 0, 0, "王五")}),
                       {"client.OnUserList 30003", "user.OnUserList 30003"}},
-        TDispatchCase{"UserEnter", F::UserEnter(TShareFixture::User(30003, 1, 0, "王五")),
-                      {"chat.AddLine 8 \"王五\"进入房间", "client.OnUserEnter 30003", "user.OnUserEnter 30003",
-                       "chat.AddLine 8 \"王五\"正在旁观\"张三\""}},
-        TDispatchCase{"UserLeave", F::UserLeave(Li),
-                      {"client.OnUserLeave 30002", "user.OnUserLeave 30002", "chat.AddLine 8 \"李四\"离开房间"}},
-        TDispatchCase{"UserSeat", F::UserSeat(Li, 2, 1),
+        TDispatchCase{"UserEnter",
+                      F::UserEnter(TShareFixture::User(30003, 1, 0, "王五")),
+                      {"chat.AddLine 8 \"王五\"进入房间", "client.OnUserEnter 30003",
+                       "user.OnUserEnter 30003", "chat.AddLine 8 \"王五\"正在旁观\"张三\""}},
+        TDispatchCase{
+            "UserLeave",
+            F::UserLeave(Li),
+            {"client.OnUserLeave 30002", "user.OnUserLeave 30002", "chat.AddLine 8 \"李四\"离开房间"}},
+        TDispatchCase{"UserSeat",
+                      F::UserSeat(Li, 2, 1),
                       {"client.OnUserSitDown 李四 0 2 30002", "client.OnUserSeat 2 1 1 30002",
                        "user.OnUserSeat 2 1 1 30002"}},
         TDispatchCase{"UserSeatUnchanged", F::UserSeat(Li, 2, 1, 0), {}},
-        TDispatchCase{"GameResult", ResultFrame,
-                      {"client.OnGameResult 2 30001", "user.OnGameResult 2 30001", "score.OnGameResult 2 30001"}},
+        TDispatchCase{
+            "GameResult",
+            ResultFrame,
+            {"client.OnGameResult 2 30001", "user.OnGameResult 2 30001", "score.OnGameResult 2 30001"}},
         TDispatchCase{"RushTips", {23, 1, 2}, {"client.OnRushTips 170102"}},
         TDispatchCase{"Bulletin", F::Bulletin("今晚维护"), {"client.OnBulletinText 今晚维护"}},
         TDispatchCase{"ShowTable", F::ShowTable(1), {"client.OnShowTable 1"}},
-        TDispatchCase{"UserValue", F::UserValue(Zhang, 77), {"client.OnUserValue 77 30001", "user.OnUserValue 77 30001"}},
-        TDispatchCase{"UserText", F::UserText(Zhang, "嗨"), {"client.OnChatText 30001 嗨", "chat.AddLine 30001 嗨"}},
+        TDispatchCase{"UserValue",
+                      F::UserValue(Zhang, 77),
+                      {"client.OnUserValue 77 30001", "user.OnUserValue 77 30001"}},
+        TDispatchCase{
+            "UserText", F::UserText(Zhang, "嗨"), {"client.OnChatText 30001 嗨", "chat.AddLine 30001 嗨"}},
         TDispatchCase{"UnknownMainType", {99, 1, 2}, {}}),
     [](const testing::TestParamInfo<TDispatchCase>& Info) { return std::string(Info.param.Name); });
 
@@ -130,23 +153,30 @@ INSTANTIATE_TEST_SUITE_P(
         TDispatchCase{"TableFrameOf9Bytes", Cut(F::TableFrame(Zhang, F::GameData), 9), {}},
         TDispatchCase{"UserSeatOf5Bytes", Cut(F::UserSeat(Li, 2, 1), 5), {}},
         TDispatchCase{"UserStateOf9Bytes", Cut(F::UserState(Zhang, 4), 9), {}},
-        TDispatchCase{"UserEnterWithHalfARecord", Cut(F::UserEnter(TShareFixture::User(30003, 1, 0, "王五")), 100), {}},
+        TDispatchCase{
+            "UserEnterWithHalfARecord", Cut(F::UserEnter(TShareFixture::User(30003, 1, 0, "王五")), 100), {}},
         TDispatchCase{"UserLeaveOf8Bytes", Cut(F::UserLeave(Li), 8), {}},
         TDispatchCase{"UserValueOf12Bytes", Cut(F::UserValue(Zhang, 77), 12), {}},
         TDispatchCase{"UserTextOf8Bytes", Cut(F::UserText(Zhang, "嗨"), 8), {}},
-        TDispatchCase{"UserListCountingMoreThanItCarries", WithValueAt<std::int32_t>(OneUserList, 1, 5),
+        TDispatchCase{"UserListCountingMoreThanItCarries",
+                      WithValueAt<std::int32_t>(OneUserList, 1, 5),
                       {"client.OnUserList 30003", "user.OnUserList 30003"}},
         TDispatchCase{"UserListWithHalfASecondRecord",
-                      Cut(F::UserList({TShareFixture::User(30003, 0, 0, "王五"), TShareFixture::User(30004, 0, 0, "赵六")}),
+                      Cut(F::UserList({TShareFixture::User(30003, 0, 0, "王五"),
+                                       TShareFixture::User(30004, 0, 0, "赵六")}),
                           5 + 198 + 100),
                       {"client.OnUserList 30003", "user.OnUserList 30003"}},
-        TDispatchCase{"UserListOfNegativeCount", WithValueAt<std::int32_t>(OneUserList, 1, -1),
+        TDispatchCase{"UserListOfNegativeCount",
+                      WithValueAt<std::int32_t>(OneUserList, 1, -1),
                       {"client.OnUserList ", "user.OnUserList "}},
         TDispatchCase{"UserListOf4Bytes", Cut(OneUserList, 4), {}},
-        TDispatchCase{"GameResultWithoutItsBlock", Cut(ResultFrame, 6 + 40 + 20),
-                      {"client.OnGameResult 2 30001", "user.OnGameResult 2 30001", "score.OnGameResult 2 30001"}},
+        TDispatchCase{
+            "GameResultWithoutItsBlock",
+            Cut(ResultFrame, 6 + 40 + 20),
+            {"client.OnGameResult 2 30001", "user.OnGameResult 2 30001", "score.OnGameResult 2 30001"}},
         TDispatchCase{"GameResultOf5Bytes", Cut(ResultFrame, 5), {}},
-        TDispatchCase{"BulletinLongerThanItsPacket", WithValueAt<std::uint16_t>(F::Bulletin("公告栏"), 1, 3000),
+        TDispatchCase{"BulletinLongerThanItsPacket",
+                      WithValueAt<std::uint16_t>(F::Bulletin("公告栏"), 1, 3000),
                       {"client.OnBulletinText 公告栏"}},
         TDispatchCase{"BulletinOf2Bytes", {25, 5}, {}},
         TDispatchCase{"ServerDataLongerThanItsFrame", ServerDataFrame(2, Zhang, 9, {0xaa, 0xbb}, 100), {}},
@@ -156,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         TDispatchCase{"ShowTableOf1Byte", {26}, {}},
         TDispatchCase{"ReadyWithoutItsFlag", Cut(F::UserReady(Zhang), 18), {}},
         TDispatchCase{"BankResultWithoutItsCode", F::TableFrame(0, F::BankResult, {1, 1}), {}},
-        TDispatchCase{"FlagWithoutItsValue", Cut(F::TableFrame(0, F::UserFlag, IdAndByte(TShareFixture::OwnID, 5)), 18),
+        TDispatchCase{"FlagWithoutItsValue",
+                      Cut(F::TableFrame(0, F::UserFlag, IdAndByte(TShareFixture::OwnID, 5)), 18),
                       {}},
         TDispatchCase{"PropNoticeWithoutPayload", F::TableFrame(0, F::PropNotice), {}}),
     [](const testing::TestParamInfo<TDispatchCase>& Info) { return std::string(Info.param.Name); });

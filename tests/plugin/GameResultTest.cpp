@@ -26,9 +26,11 @@ protected:
 };
 
 TEST_F(GameResult, OrdinaryResultUpdatesUsersCountsGamesAndWritesLines) {
-    Command(F::GameResult(1, {{OwnID, 10, 110, -5, 995}, {Zhang, 0, 100, 0, 1000}, {Wang, -10, 90, -20, 980}}));
-    EXPECT_EQ(ChatLines(), (TCallLog{"chat.AddLine 6 本局积分:\r自己    : +10\r张三    : 0\r王五    : -10",
-                                     "chat.AddLine 6 本局游戏豆:\r自己    : -5\r张三    : 0\r王五    : -20"}));
+    Command(
+        F::GameResult(1, {{OwnID, 10, 110, -5, 995}, {Zhang, 0, 100, 0, 1000}, {Wang, -10, 90, -20, 980}}));
+    EXPECT_EQ(ChatLines(),
+              (TCallLog{"chat.AddLine 6 本局积分:\r自己    : +10\r张三    : 0\r王五    : -10",
+                        "chat.AddLine 6 本局游戏豆:\r自己    : -5\r张三    : 0\r王五    : -20"}));
     const STRU_PLUGIN_USERINFO& Own = *Share.FindUser(OwnID);
     EXPECT_EQ(Own.Score, 110);
     EXPECT_EQ(Own.Beans, 995);
@@ -77,7 +79,7 @@ TEST_F(GameResult, OnlyTheWantedLinesAreWritten) {
 }
 
 TEST_F(GameResult, HiddenPlayersAreNamedByTheirSeatAndUsersWhoLeftByTheirRecord) {
-    Setup.Players.pop_back();  // Wang is no longer a player of the table
+    Setup.Players.pop_back(); // Wang is no longer a player of the table
     SetupTable(Setup);
     Command(F::UserLeave(Wang));
     UserPanel->SetHideUserInfo(1);

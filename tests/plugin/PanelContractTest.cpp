@@ -24,7 +24,8 @@ protected:
     }
     static std::vector<std::int64_t> Ids(const std::vector<TPluginPlayerEntry>& Players) {
         std::vector<std::int64_t> Result;
-        for (const TPluginPlayerEntry& Player : Players) Result.push_back(Player.UserID);
+        for (const TPluginPlayerEntry& Player : Players)
+            Result.push_back(Player.UserID);
         return Result;
     }
     static TTableSetupMessage ThreePlayers() {
@@ -79,7 +80,9 @@ TEST_F(PanelContract, PlayerListOutOfRangeKeepsThePlayersAndZeroEmptiesThem) {
 
 TEST_F(PanelContract, ShortTableSetupsTakeWhatIsThere) {
     const std::vector<std::uint8_t> Message = ThreePlayers().Bytes();
-    const auto Cut = [&](std::size_t Size) { return std::vector<std::uint8_t>(Message.begin(), Message.begin() + Size); };
+    const auto Cut = [&](std::size_t Size) {
+        return std::vector<std::uint8_t>(Message.begin(), Message.begin() + Size);
+    };
     Command(F::TableFrame(0, F::GameData, Cut(147)));
     EXPECT_TRUE(TakeFrames().empty()) << "too short for the setup block: not a setup";
     EXPECT_EQ(Client->Players().size(), 0u);
@@ -180,10 +183,11 @@ TEST_F(PanelContract, WatcherFlagGoesToWhoeverComesToTheOwnSeat) {
 
 TEST_F(PanelContract, StepsRunOnThePanelsInTheirOrder) {
     Share.ClosePlugin();
-    EXPECT_EQ(TakeLog(), (TCallLog{"user.SaveOptions", "chat.SaveOptions", "client.SaveOptions", "score.SaveOptions",
-                                   "action.SaveOptions", "dialog.SaveOptions", "option.SaveOptions", "user.Finalize",
-                                   "chat.Finalize", "client.Finalize", "score.Finalize", "action.Finalize",
-                                   "dialog.Finalize", "option.Finalize"}));
+    EXPECT_EQ(TakeLog(),
+              (TCallLog{"user.SaveOptions", "chat.SaveOptions", "client.SaveOptions", "score.SaveOptions",
+                        "action.SaveOptions", "dialog.SaveOptions", "option.SaveOptions", "user.Finalize",
+                        "chat.Finalize", "client.Finalize", "score.Finalize", "action.Finalize",
+                        "dialog.Finalize", "option.Finalize"}));
     Share.ClosePlugin();
     EXPECT_TRUE(TakeLog().empty()) << "at most once";
     EXPECT_EQ(Host->ClosedTables.size(), 1u);
@@ -196,8 +200,9 @@ TEST_F(PanelContract, ForwardersReachTheHub) {
     Option->AcceptOptions();
     Client->SetChatInput("你好", true);
     Client->ShowSystemMessage(false, "房间消息");
-    EXPECT_EQ(TakeLog(), (TCallLog{"action.ShowPanel", "option.ShowPanel", "advice.ShowPanel",
-                                   "client.OnOptionAccepted", "chat.SetInput 你好 true", "chat.AddLine 8 房间消息"}));
+    EXPECT_EQ(TakeLog(),
+              (TCallLog{"action.ShowPanel", "option.ShowPanel", "advice.ShowPanel", "client.OnOptionAccepted",
+                        "chat.SetInput 你好 true", "chat.AddLine 8 房间消息"}));
     EXPECT_TRUE(Client->IsGameRunning() == Share.GameRunning());
     EXPECT_EQ(Client->OwnUserID(), OwnID);
 }

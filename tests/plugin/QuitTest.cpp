@@ -40,10 +40,12 @@ struct TQuitCase {
     std::function<void(TTableSetupMessage&)> Rules;
     bool GameRunning;
     std::optional<std::string> LeaveWarning;
-    std::optional<std::string> Question;  // nothing: leaves without asking
+    std::optional<std::string> Question; // nothing: leaves without asking
 };
 
-void PrintTo(const TQuitCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const TQuitCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class QuitRules : public Quit, public testing::WithParamInterface<TQuitCase> {};
 
@@ -69,41 +71,56 @@ TEST_P(QuitRules, AskTheRightQuestion) {
 
 const std::string Deduction = "\r\n将会扣除您的积分或游戏豆! ";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuitRules,
-    testing::Values(
-        TQuitCase{"Match", [](TTableSetupMessage& R) { R.MatchMode = 1; }, false, {},
-                  "正在比赛中，您确定要退出比赛吗？"},
-        TQuitCase{"RunningGame", [](TTableSetupMessage& R) { R.LeaveRule1 = 1; }, true, {},
-                  "正在游戏中,如果您现在退出," + Deduction},
-        TQuitCase{"TooFewGames", [](TTableSetupMessage& R) { R.LeaveRule2 = 1; }, false, {},
-                  "您已经玩1局,未玩满3局,退出" + Deduction},
-        TQuitCase{"TooFewGamesOfARunningGameThatMayBeLeft",
-                  [](TTableSetupMessage& R) {
-                      R.LeaveRule1 = 1;
-                      R.FreeLeave = 1;
-                  },
-                  true, {}, "您已经玩1局,未玩满3局,退出" + Deduction},
-        TQuitCase{"EnoughGamesWithTheClientsWarning",
-                  [](TTableSetupMessage& R) {
-                      R.LeaveRule1 = 1;
-                      R.Players[0].GamesPlayed = 3;
-                  },
-                  false, "再玩一局吧", "再玩一局吧"},
-        TQuitCase{"EnoughGamesWithoutWarning",
-                  [](TTableSetupMessage& R) {
-                      R.LeaveRule1 = 1;
-                      R.Players[0].GamesPlayed = 3;
-                  },
-                  false, {}, {}},
-        TQuitCase{"FewerCheckedPlayersThanNeeded",
-                  [](TTableSetupMessage& R) {
-                      R.LeaveRule1 = 1;
-                      R.Players[2].NoMinimum = 1;
-                  },
-                  false, {}, {}},
-        TQuitCase{"NoLeaveRules", [](TTableSetupMessage&) {}, true, {}, {}}),
-    [](const testing::TestParamInfo<TQuitCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QuitRules,
+                         testing::Values(TQuitCase{"Match",
+                                                   [](TTableSetupMessage& R) { R.MatchMode = 1; },
+                                                   false,
+                                                   {},
+                                                   "正在比赛中，您确定要退出比赛吗？"},
+                                         TQuitCase{"RunningGame",
+                                                   [](TTableSetupMessage& R) { R.LeaveRule1 = 1; },
+                                                   true,
+                                                   {},
+                                                   "正在游戏中,如果您现在退出," + Deduction},
+                                         TQuitCase{"TooFewGames",
+                                                   [](TTableSetupMessage& R) { R.LeaveRule2 = 1; },
+                                                   false,
+                                                   {},
+                                                   "您已经玩1局,未玩满3局,退出" + Deduction},
+                                         TQuitCase{"TooFewGamesOfARunningGameThatMayBeLeft",
+                                                   [](TTableSetupMessage& R) {
+                                                       R.LeaveRule1 = 1;
+                                                       R.FreeLeave = 1;
+                                                   },
+                                                   true,
+                                                   {},
+                                                   "您已经玩1局,未玩满3局,退出" + Deduction},
+                                         TQuitCase{"EnoughGamesWithTheClientsWarning",
+                                                   [](TTableSetupMessage& R) {
+                                                       R.LeaveRule1 = 1;
+                                                       R.Players[0].GamesPlayed = 3;
+                                                   },
+                                                   false, "再玩一局吧", "再玩一局吧"},
+                                         TQuitCase{"EnoughGamesWithoutWarning",
+                                                   [](TTableSetupMessage& R) {
+                                                       R.LeaveRule1 = 1;
+                                                       R.Players[0].GamesPlayed = 3;
+                                                   },
+                                                   false,
+                                                   {},
+                                                   {}},
+                                         TQuitCase{"FewerCheckedPlayersThanNeeded",
+                                                   [](TTableSetupMessage& R) {
+                                                       R.LeaveRule1 = 1;
+                                                       R.Players[2].NoMinimum = 1;
+                                                   },
+                                                   false,
+                                                   {},
+                                                   {}},
+                                         TQuitCase{"NoLeaveRules", [](TTableSetupMessage&) {}, true, {}, {}}),
+                         [](const testing::TestParamInfo<TQuitCase>& Info) {
+                             return std::string(Info.param.Name);
+                         });
 
 TEST_F(Quit, ConsentClosesTheTable) {
     SetRules([](TTableSetupMessage& R) { R.MatchMode = 1; });

@@ -15,14 +15,30 @@ using TCallLog = std::vector<std::string>;
 std::string Hex(TBytes Bytes);
 
 // The text of a call's argument in the log.
-inline std::string ArgText(const std::string& Text) { return Text; }
-inline std::string ArgText(const char* Text) { return Text; }
-inline std::string ArgText(TBytes Bytes) { return Hex(Bytes); }
-inline std::string ArgText(std::int64_t Value) { return std::to_string(Value); }
-inline std::string ArgText(std::int32_t Value) { return std::to_string(Value); }
-inline std::string ArgText(std::uint16_t Value) { return std::to_string(Value); }
-inline std::string ArgText(std::uint8_t Value) { return std::to_string(Value); }
-inline std::string ArgText(bool Value) { return Value ? "true" : "false"; }
+inline std::string ArgText(const std::string& Text) {
+    return Text;
+}
+inline std::string ArgText(const char* Text) {
+    return Text;
+}
+inline std::string ArgText(TBytes Bytes) {
+    return Hex(Bytes);
+}
+inline std::string ArgText(std::int64_t Value) {
+    return std::to_string(Value);
+}
+inline std::string ArgText(std::int32_t Value) {
+    return std::to_string(Value);
+}
+inline std::string ArgText(std::uint16_t Value) {
+    return std::to_string(Value);
+}
+inline std::string ArgText(std::uint8_t Value) {
+    return std::to_string(Value);
+}
+inline std::string ArgText(bool Value) {
+    return Value ? "true" : "false";
+}
 // The user ids of a list or a result block, comma-separated.
 std::string ArgText(std::span<const STRU_PLUGIN_USERINFO> Users);
 std::string ArgText(std::span<const TPluginResultEntry> Entries);
@@ -62,7 +78,7 @@ public:
 
     // What the client answers.
     bool LeaveFreely = false;
-    std::optional<std::string> LeaveWarning;  // set: asks with this text (GetLeaveWarning answers false)
+    std::optional<std::string> LeaveWarning; // set: asks with this text (GetLeaveWarning answers false)
     bool KickAllowed = true;
 
     std::string GetBigFacePath() override { return ""; }
@@ -90,7 +106,8 @@ public:
     void OnUserList(std::span<const STRU_PLUGIN_USERINFO> Users) override;
     void OnUserEnter(const STRU_PLUGIN_USERINFO& User) override;
     void OnUserLeave(std::int64_t UserID) override;
-    void OnUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed, std::int64_t UserID) override;
+    void OnUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed,
+                    std::int64_t UserID) override;
     void OnGameResult(std::uint8_t Kind, std::span<const TPluginResultEntry> Entries) override;
     void OnUserValue(std::int32_t Value, std::int64_t UserID) override;
     void OnGameScene(TBytes Data) override;
@@ -108,7 +125,8 @@ public:
     void OnUserList(std::span<const STRU_PLUGIN_USERINFO> Users) override;
     void OnUserEnter(const STRU_PLUGIN_USERINFO& User) override;
     void OnUserLeave(std::int64_t UserID) override;
-    void OnUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed, std::int64_t UserID) override;
+    void OnUserSeat(std::uint8_t Seat, std::uint8_t Seated, std::uint8_t Changed,
+                    std::int64_t UserID) override;
     void OnGameResult(std::uint8_t Kind, std::span<const TPluginResultEntry> Entries) override;
     void OnUserValue(std::int32_t Value, std::int64_t UserID) override;
     void Refresh() override;
@@ -137,7 +155,7 @@ public:
     std::vector<TShown> Shown;
     int Answer = 1;
     bool Silent = false;
-    std::function<void()> WhileShown;  // runs on screen, before the answer
+    std::function<void()> WhileShown; // runs on screen, before the answer
 
     int ShowModal() override;
 };

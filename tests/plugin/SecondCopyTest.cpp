@@ -51,8 +51,9 @@ TEST_F(SecondCopy, IsBlockedShowsTheRefusalAndCloses) {
     EXPECT_TRUE(Blocked.Closed());
     EXPECT_EQ(Second.Host->ClosedTables, std::vector<std::int64_t>{Cookie});
     EXPECT_FALSE(SendsTableFrame(Second.Host->Frames, TPluginFrame::EnterTable));
-    EXPECT_TRUE(std::any_of(Sounds->Commands.begin(), Sounds->Commands.end(),
-                            [](const std::string& Command) { return Command.find("Public_Error.wav") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(Sounds->Commands.begin(), Sounds->Commands.end(), [](const std::string& Command) {
+        return Command.find("Public_Error.wav") != std::string::npos;
+    }));
 
     // A blocked table sends none of the table's frames.
     Second.Host->Frames.clear();

@@ -40,7 +40,11 @@ TEST_F(SendFrames, EachRequestHasItsFrameAndTarget) {
         std::int64_t Target;
     };
     const TCase Cases[] = {
-        {"GameData", [&] { Share.SendGameData(TBytesVector{1, 2}, 30001); }, TableFrame(1, {1, 2}), 30001},
+        {"GameData",
+         [&] {
+             Share.SendGameData(TBytesVector{1, 2}, 30001);
+         },
+         TableFrame(1, {1, 2}), 30001},
         {"Ready", [&] { Share.SendReady(); }, TableFrame(3), 0},
         {"TableByte", [&] { Client->SendTableByte(7); }, TableFrame(4, {7}), OwnID},
         {"TableBlock", [&] { Client->SendTableBlock(Block); }, TableFrame(5, TBytesVector(61, 0x11)), OwnID},

@@ -76,11 +76,17 @@ void TShareFixture::WriteOptions(const std::string& Text) {
     File << Utf8ToGbk(Text);
 }
 
-void TShareFixture::AddSound(const std::string& Name) { std::ofstream(SoundFolder() + Name) << "sound"; }
+void TShareFixture::AddSound(const std::string& Name) {
+    std::ofstream(SoundFolder() + Name) << "sound";
+}
 
-TCallLog TShareFixture::TakeLog() { return std::exchange(Log, {}); }
+TCallLog TShareFixture::TakeLog() {
+    return std::exchange(Log, {});
+}
 
-std::vector<TRecordingHost::TSentFrame> TShareFixture::TakeFrames() { return std::exchange(Host->Frames, {}); }
+std::vector<TRecordingHost::TSentFrame> TShareFixture::TakeFrames() {
+    return std::exchange(Host->Frames, {});
+}
 
 TUserRecord TShareFixture::User(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
                                 const std::string& NickName) {

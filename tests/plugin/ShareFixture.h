@@ -42,10 +42,11 @@ public:
     // Frames sent to the host since the last time they were taken.
     std::vector<TRecordingHost::TSentFrame> TakeFrames();
 
-    static TUserRecord User(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated, const std::string& NickName);
+    static TUserRecord User(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
+                            const std::string& NickName);
 
     TCallLog Log;
-    std::vector<std::string> Errors;  // reported while a command or an event was handled
+    std::vector<std::string> Errors; // reported while a command or an event was handled
     std::uint32_t Now = 5'000'000;
     const std::int64_t Cookie;
     QTemporaryDir ModuleFolder;

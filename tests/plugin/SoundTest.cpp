@@ -56,7 +56,8 @@ TEST_F(Sound, SwitchedOffSoundsStaySilent) {
 }
 
 TEST_F(Sound, TableEventsHaveTheirSounds) {
-    for (const char* Name : {"Start.wav", "GameOver.wav", "Public_BeOn.wav", "Public_BeOff.wav", "Public_Exit.wav"})
+    for (const char* Name :
+         {"Start.wav", "GameOver.wav", "Public_BeOn.wav", "Public_BeOff.wav", "Public_Exit.wav"})
         AddSound(Name);
     const auto Played = [&](const std::vector<std::uint8_t>& Frame) {
         Command(Frame);
@@ -82,9 +83,12 @@ TEST(NumberedAlias, AliasesRunFrom1To21AndAreClosedInTurn) {
     EXPECT_TRUE(Sounds->Commands.empty());
 
     // The counter belongs to the module: play until aliases 1 … 20 are closed together.
-    const auto ClosesAll = [&] { return std::find(Sounds->Commands.begin(), Sounds->Commands.end(), "close 20") !=
-                                        Sounds->Commands.end(); };
-    for (int Play = 0; Play < 23 && !ClosesAll(); ++Play) PlayNumberedAlias(File);
+    const auto ClosesAll = [&] {
+        return std::find(Sounds->Commands.begin(), Sounds->Commands.end(), "close 20") !=
+               Sounds->Commands.end();
+    };
+    for (int Play = 0; Play < 23 && !ClosesAll(); ++Play)
+        PlayNumberedAlias(File);
     ASSERT_TRUE(ClosesAll());
     Sounds->Commands.clear();
 
@@ -94,10 +98,12 @@ TEST(NumberedAlias, AliasesRunFrom1To21AndAreClosedInTurn) {
         Expected.push_back("open \"" + File + "\" alias " + std::to_string(Alias));
         Expected.push_back("play " + std::to_string(Alias));
     }
-    for (int Alias = 1; Alias <= 20; ++Alias) Expected.push_back("close " + std::to_string(Alias));
+    for (int Alias = 1; Alias <= 20; ++Alias)
+        Expected.push_back("close " + std::to_string(Alias));
     Expected.push_back("open \"" + File + "\" alias 1");
     Expected.push_back("play 1");
-    for (int Play = 0; Play < 21; ++Play) EXPECT_TRUE(PlayNumberedAlias(File));
+    for (int Play = 0; Play < 21; ++Play)
+        EXPECT_TRUE(PlayNumberedAlias(File));
     EXPECT_EQ(Sounds->Commands, Expected);
     SetMciBackend(nullptr);
 }

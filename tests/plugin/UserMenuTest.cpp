@@ -8,8 +8,9 @@ namespace {
 class UserMenu : public TShareFixture {
 protected:
     void SetUp() override {
-        WriteOptions("[Level]\nLevelCount=3\nLevel1Score=500\nLevel1Name=新手\nLevel2Score=100\nLevel2Name=熟手\n"
-                     "Level3Score=200\nLevel3Name=高手\n");
+        WriteOptions(
+            "[Level]\nLevelCount=3\nLevel1Score=500\nLevel1Name=新手\nLevel2Score=100\nLevel2Name=熟手\n"
+            "Level3Score=200\nLevel3Name=高手\n");
         Start();
         TUserRecord Zhang = User(30001, 1, 1, "张三");
         Zhang.UserName = "zhangsan";
@@ -93,7 +94,8 @@ TEST_F(UserMenu, ClicksSendTheRequests) {
     Menu().Item(TPluginUserMenu::SpaceItem)->trigger();
     Menu().Item(TPluginUserMenu::RatesItem)->trigger();
     std::vector<int> Subs;
-    for (const auto& Frame : TakeFrames()) Subs.push_back(Frame.Data.at(9));
+    for (const auto& Frame : TakeFrames())
+        Subs.push_back(Frame.Data.at(9));
     EXPECT_EQ(Subs, (std::vector<int>{6, 7, 8}));
     Menu().hide();
 }
@@ -107,8 +109,9 @@ TEST_F(UserMenu, FailedClickIsReported) {
 }
 
 TEST_F(UserMenu, LevelsCanFollowTheBeans) {
-    WriteOptions("[Level]\nLevelCount=3\nLevel2Score=1000\nLevel2Name=富翁\nLevel1Name=平民\nLevel3Score=很多\n"
-                 "Level3Name=怪\nLevelRelateScore=0\n");
+    WriteOptions(
+        "[Level]\nLevelCount=3\nLevel2Score=1000\nLevel2Name=富翁\nLevel1Name=平民\nLevel3Score=很多\n"
+        "Level3Name=怪\nLevelRelateScore=0\n");
     TFormPluginClient Other;
     Other.PluginShare()->SetModuleFolder(ModuleFolder.path().toStdString() + "/");
     Other.PluginShare()->StartPlugin("斗地主", "自己", UniqueCookie(), 1, OwnID, 0);

@@ -31,10 +31,10 @@ TEST_F(UserTable, SeatedNewcomerTakesTheSeatFromItsHolder) {
     EnterUsers({User(30001, 1, 1, "张三")});
     TakeLog();
     Command(F::UserEnter(User(30005, 1, 1, "钱七")));
-    EXPECT_EQ(TakeLog(), (TCallLog{"client.OnUserLeave 30001", "user.OnUserLeave 30001", "client.OnUserStandUp 1 30001",
-                                   "chat.AddLine 8 \"张三\"离开房间", "client.OnUserSitDown 钱七 0 1 30005",
-                                   "chat.AddLine 8 \"钱七\"进入房间", "client.OnUserEnter 30005",
-                                   "user.OnUserEnter 30005"}));
+    EXPECT_EQ(TakeLog(), (TCallLog{"client.OnUserLeave 30001", "user.OnUserLeave 30001",
+                                   "client.OnUserStandUp 1 30001", "chat.AddLine 8 \"张三\"离开房间",
+                                   "client.OnUserSitDown 钱七 0 1 30005", "chat.AddLine 8 \"钱七\"进入房间",
+                                   "client.OnUserEnter 30005", "user.OnUserEnter 30005"}));
     EXPECT_EQ(Share.FindUser(30001), nullptr);
     ASSERT_NE(Share.FindLeftUser(30001), nullptr);
     EXPECT_EQ(NickOf(*Share.FindLeftUser(30001)), "张三");
@@ -86,8 +86,10 @@ TEST_F(UserTable, HiddenUsersAreNamedByTheirSeat) {
     TCallLog Lines;
     for (const std::string& Line : TakeLog())
         if (Line.starts_with("chat.AddLine")) Lines.push_back(Line);
-    EXPECT_EQ(Lines, (TCallLog{"chat.AddLine 8 \"方位2用户\"进入房间", "chat.AddLine 8 \"方位2用户\"正在旁观\"方位2用户\"",
-                               "chat.AddLine 8 \"方位2用户\"离开房间", "chat.AddLine 8 \"方位1用户\"离开房间"}))
+    EXPECT_EQ(
+        Lines,
+        (TCallLog{"chat.AddLine 8 \"方位2用户\"进入房间", "chat.AddLine 8 \"方位2用户\"正在旁观\"方位2用户\"",
+                  "chat.AddLine 8 \"方位2用户\"离开房间", "chat.AddLine 8 \"方位1用户\"离开房间"}))
         << "the own user is named by his seat too when he leaves";
     EXPECT_EQ(Share.UserDisplayName(30003), "方位2用户");
     EXPECT_EQ(Share.UserDisplayName(OwnID), "") << "the own user has left";

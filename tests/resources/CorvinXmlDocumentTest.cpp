@@ -24,8 +24,10 @@ std::string Parse(TCorvinXmlDocument& Document, const std::string& Text) {
 // Depth elements, each inside the one before.
 std::string Nested(int Depth) {
     std::string Text;
-    for (int I = 0; I < Depth; ++I) Text += "<a>";
-    for (int I = 0; I < Depth; ++I) Text += "</a>";
+    for (int I = 0; I < Depth; ++I)
+        Text += "<a>";
+    for (int I = 0; I < Depth; ++I)
+        Text += "</a>";
     return Text;
 }
 
@@ -33,21 +35,23 @@ const char* const SDeclaration = "<?xml version=\"1.0\" encoding=\"gb2312\"?>\n"
 
 TEST(CorvinXmlDocument, BuildsTheTreeOfTheDocumentElement) {
     TCorvinXmlDocument Document;
-    ASSERT_EQ(Parse(Document, std::string(SDeclaration) +
-                                  "<!-- tips of one match -->\n"
-                                  "<Match Name=\"周赛\" name=\"ignored\" Empty=\"\">\n"
-                                  "  <LevelID1>  level text  \n"
-                                  "    <Hint1 Sec=\"5\" Msg=\"加油\"/>\n"
-                                  "    <!-- a comment -- with -> inside -->\n"
-                                  "    <Hint2 Sec = \"10\"   Msg=\"a &gt; b &lt; c &quot;d&quot; &#65;&#66; &amp; &x;\" />\n"
-                                  "  </levelid1>\n"
-                                  "  <Other/>\n"
-                                  "</MATCH>\n"),
-              "");
+    ASSERT_EQ(
+        Parse(Document,
+              std::string(SDeclaration) +
+                  "<!-- tips of one match -->\n"
+                  "<Match Name=\"周赛\" name=\"ignored\" Empty=\"\">\n"
+                  "  <LevelID1>  level text  \n"
+                  "    <Hint1 Sec=\"5\" Msg=\"加油\"/>\n"
+                  "    <!-- a comment -- with -> inside -->\n"
+                  "    <Hint2 Sec = \"10\"   Msg=\"a &gt; b &lt; c &quot;d&quot; &#65;&#66; &amp; &x;\" />\n"
+                  "  </levelid1>\n"
+                  "  <Other/>\n"
+                  "</MATCH>\n"),
+        "");
     const TCorvinXmlNode& Root = Document.Root();
     EXPECT_EQ(Root.Name(), "Match");
     EXPECT_EQ(Root.Parent(), nullptr);
-    EXPECT_EQ(Root.Props().GetProp("name"), "周赛");  // the first of two equal names counts
+    EXPECT_EQ(Root.Props().GetProp("name"), "周赛"); // the first of two equal names counts
     EXPECT_EQ(Root.Props().Count(), 2);
     EXPECT_EQ(Root.Props().GetProp("Missing"), "");
     ASSERT_EQ(Root.ChildCount(), 2);
@@ -106,7 +110,7 @@ TEST(CorvinXmlDocument, ReadsFromTheStreamPositionAndPutsItBack) {
 
     const std::string Other = std::string(SDeclaration) + "<C/>";
     TMemoryStream Second(Other.data(), Other.size());
-    Document.LoadFromStream(Second);  // the old tree is gone
+    Document.LoadFromStream(Second); // the old tree is gone
     EXPECT_EQ(Document.Root().Name(), "C");
     EXPECT_EQ(Document.Root().ChildCount(), 0);
 }
@@ -117,11 +121,12 @@ TEST(CorvinXmlReader, DecodesEntitiesLeftToRight) {
         std::string Expected;
     };
     const Case Cases[] = {
-        {"&lt;b&gt;", "<b>"},   {"&amp;lt;", "&amp;lt;"}, {"&#38;lt;", "&lt;"}, {"&#0;", std::string(1, '\0')},
-        {"&#255;", "\xFF"},     {"a & b", "a & b"},       {"&#12", "&#12"},     {"&quot", "&quot"},
+        {"&lt;b&gt;", "<b>"}, {"&amp;lt;", "&amp;lt;"}, {"&#38;lt;", "&lt;"}, {"&#0;", std::string(1, '\0')},
+        {"&#255;", "\xFF"},   {"a & b", "a & b"},       {"&#12", "&#12"},     {"&quot", "&quot"},
         {"&&gt;", "&>"},
     };
-    for (const Case& C : Cases) EXPECT_EQ(DecodeXmlEntities(C.Text), C.Expected) << C.Text;
+    for (const Case& C : Cases)
+        EXPECT_EQ(DecodeXmlEntities(C.Text), C.Expected) << C.Text;
 }
 
 class RushTips : public ::testing::Test {
@@ -148,7 +153,8 @@ TEST_F(RushTips, FindsTheTipsOfALevelRoundAndPlacingWithTheFallBacks) {
     Write(3, std::string(SDeclaration) +
                  "<Match>\n"
                  " <LevelID1>\n"
-                 "  <Round1><Placing1><Hint1 Sec=\"5\" Msg=\"第一轮\"/><Hint2 Sec=\"x\" Msg=\"二\"/></Placing1></Round1>\n"
+                 "  <Round1><Placing1><Hint1 Sec=\"5\" Msg=\"第一轮\"/><Hint2 Sec=\"x\" "
+                 "Msg=\"二\"/></Placing1></Round1>\n"
                  "  <Round2>\n"
                  "   <Placing1><Hint1 Sec=\"7\" Msg=\"R2P1\"/></Placing1>\n"
                  "   <Placing2><Hint1 Msg=\"no seconds\"/><Hint2 Sec=\"9\" Msg=\"R2P2\"/></Placing2>\n"
@@ -163,12 +169,10 @@ TEST_F(RushTips, FindsTheTipsOfALevelRoundAndPlacingWithTheFallBacks) {
         TLines Expected;
     };
     const Case Cases[] = {
-        {1, 1, 1, {"5:第一轮", "0:二"}},
-        {1, 2, 2, {"0:no seconds", "9:R2P2"}},
-        {1, 3, 1, {"30:last"}},
-        {1, 5, 1, {"30:last"}},            // past the last round: the last round
-        {7, 2, 1, {"7:R2P1"}},             // the only level
-        {1, 1, 4, {"5:第一轮", "0:二"}},    // the only placing
+        {1, 1, 1, {"5:第一轮", "0:二"}}, {1, 2, 2, {"0:no seconds", "9:R2P2"}},
+        {1, 3, 1, {"30:last"}},          {1, 5, 1, {"30:last"}}, // past the last round: the last round
+        {7, 2, 1, {"7:R2P1"}},                                   // the only level
+        {1, 1, 4, {"5:第一轮", "0:二"}},                         // the only placing
     };
     for (const Case& C : Cases)
         EXPECT_EQ(Describe(Mgr.GetTips(C.Level, C.Round, C.Placing)), C.Expected)
@@ -180,7 +184,7 @@ TEST_F(RushTips, AMissingOrEmptyFileGivesNoTipsAndABrokenOneRaises) {
     Write(2, std::string(SDeclaration) + "<Match/>");
     EXPECT_TRUE(TRushTipxXmlConfigMgr(2, Folder).GetTips(1, 1, 1).empty());
     Write(4, std::string(SDeclaration) + "<Match><LevelID1/><LevelID2/></Match>");
-    EXPECT_TRUE(TRushTipxXmlConfigMgr(4, Folder).GetTips(3, 1, 1).empty());  // the walk ends at the root
+    EXPECT_TRUE(TRushTipxXmlConfigMgr(4, Folder).GetTips(3, 1, 1).empty()); // the walk ends at the root
     Write(5, "<Match/>");
     EXPECT_THROW(TRushTipxXmlConfigMgr(5, Folder), std::runtime_error);
 }

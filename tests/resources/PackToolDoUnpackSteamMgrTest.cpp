@@ -56,7 +56,8 @@ TEST_F(PackReader, RoundTripsRootFilesAndFoldersUnderEveryKey) {
     Writer.SetPackKey(0xA5);
     Writer.SetCreateTime(45123.25);
     std::string Big;
-    for (int I = 0; I < 70000; ++I) Big.push_back(static_cast<char>(I * 7));
+    for (int I = 0; I < 70000; ++I)
+        Big.push_back(static_cast<char>(I * 7));
     Writer.AddFile("GameImage.ini", BytesOf("[MainFrame]\r\nBorderTop=12\r\n"), 0);
     Writer.AddFile("Big.bin", BytesOf(Big), 0xFF);
     Writer.AddFolderFile("卡牌", "红桃.png", BytesOf("hearts"), 0x3C);
@@ -116,15 +117,16 @@ TEST_F(PackReader, LooksNamesUpWithAsciiCaseFoldedAndGbkBytesExact) {
         std::string Expected;
     };
     const Case Cases[] = {
-        {"gameimage.INI", "first"},           // ASCII case folded, the first of two equal names wins
-        {UpperTrail + ".PNG", "upper"},       // the Chinese bytes exact, the extension folded
-        {LowerTrail + ".png", "<none>"},      // a second byte that differs only in ASCII case is another character
-        {"Empty.png", "<none>"},              // size 0 counts as absent
-        {"OnlyInFolder.png", "<none>"},       // a folder's file is not in the root table
+        {"gameimage.INI", "first"},      // ASCII case folded, the first of two equal names wins
+        {UpperTrail + ".PNG", "upper"},  // the Chinese bytes exact, the extension folded
+        {LowerTrail + ".png", "<none>"}, // a second byte that differs only in ASCII case is another character
+        {"Empty.png", "<none>"},         // size 0 counts as absent
+        {"OnlyInFolder.png", "<none>"},  // a folder's file is not in the root table
         {"ButtonReady/OnlyInFolder.png", "<none>"},
-        {"\xF0\x9F\x98\x80.png", "<none>"},  // no GBK form at all
+        {"\xF0\x9F\x98\x80.png", "<none>"}, // no GBK form at all
     };
-    for (const Case& C : Cases) EXPECT_EQ(Extracted(Reader, C.Name), C.Expected) << C.Name;
+    for (const Case& C : Cases)
+        EXPECT_EQ(Extracted(Reader, C.Name), C.Expected) << C.Name;
 
     ASSERT_NE(Reader.FindFolder("buttonready"), nullptr);
     EXPECT_EQ(Reader.FindFolder("Button"), nullptr);
@@ -171,14 +173,15 @@ TEST_F(PackReader, LoadPngSequenceStopsAtTheFirstGap) {
     EXPECT_EQ(Pictures[0]->Width(), 3);
     EXPECT_EQ(Pictures[1]->Height(), 4);
     EXPECT_EQ(Pictures[1]->Image().pixelColor(0, 0), QColor(0, 255, 0, 128));
-    EXPECT_THROW(Reader.LoadPngSequence("Arrow", Pictures), std::logic_error);  // the list must be empty
+    EXPECT_THROW(Reader.LoadPngSequence("Arrow", Pictures), std::logic_error); // the list must be empty
 
     struct Case {
         const char* Folder;
         bool Found;
         std::size_t Count;
     };
-    const Case Cases[] = {{"NoFirst", true, 0}, {"EmptyFirst", true, 0}, {"Missing", false, 0}, {"Long", true, 101}};
+    const Case Cases[] = {
+        {"NoFirst", true, 0}, {"EmptyFirst", true, 0}, {"Missing", false, 0}, {"Long", true, 101}};
     for (const Case& C : Cases) {
         TPngObjectAry Sequence;
         EXPECT_EQ(Reader.LoadPngSequence(C.Folder, Sequence), C.Found) << C.Folder;
@@ -240,8 +243,9 @@ TEST_F(PackReader, EveryFlippedBitOutsideTheDigestIsRejected) {
                 EXPECT_EQ(Error, SVersion) << Byte;
             else if (Byte < CPackDigestOffset || Byte >= DataStart)
                 EXPECT_EQ(Error, SDamaged) << Byte << ":" << Bit;
-            else  // the tables: a changed count may also end them early or late
-                EXPECT_TRUE(Error == SDamaged || Error == SEmpty || Error == EReadError().what()) << Byte << ":" << Error;
+            else // the tables: a changed count may also end them early or late
+                EXPECT_TRUE(Error == SDamaged || Error == SEmpty || Error == EReadError().what())
+                    << Byte << ":" << Error;
         }
     }
 }
@@ -255,9 +259,11 @@ TEST_F(PackReader, HeaderAndTableFaultsRaiseTheirMessages) {
             File.Offset = Offset;
             Offset += File.Size;
         };
-        for (TRawEntry& File : Pack.Files) Place(File);
+        for (TRawEntry& File : Pack.Files)
+            Place(File);
         for (TRawFolder& Folder : Pack.Folders)
-            for (TRawEntry& File : Folder.Files) Place(File);
+            for (TRawEntry& File : Folder.Files)
+                Place(File);
     };
     struct Case {
         const char* Name;
@@ -268,14 +274,34 @@ TEST_F(PackReader, HeaderAndTableFaultsRaiseTheirMessages) {
         {"valid", [](TRawPack&) {}, ""},
         {"version 2", [](TRawPack& P) { P.Version = 2; }, SVersion},
         {"version 4", [](TRawPack& P) { P.Version = 4; }, SVersion},
-        {"digest length 15", [](TRawPack& P) { P.DigestLength = 15; P.Seal = false; }, SDamaged},
+        {"digest length 15",
+         [](TRawPack& P) {
+             P.DigestLength = 15;
+             P.Seal = false;
+         },
+         SDamaged},
         {"unsealed", [](TRawPack& P) { P.Seal = false; }, SDamaged},
         {"empty root with a folder", [](TRawPack& P) { P.Files.clear(); }, SEmpty},
-        {"empty root and no folder", [](TRawPack& P) { P.Files.clear(); P.Folders.clear(); }, SEmpty},
+        {"empty root and no folder",
+         [](TRawPack& P) {
+             P.Files.clear();
+             P.Folders.clear();
+         },
+         SEmpty},
         {"empty folder", [](TRawPack& P) { P.Folders[0].Files.clear(); }, SEmpty},
         {"no folder", [](TRawPack& P) { P.Folders.clear(); }, ""},
-        {"zero size anywhere", [](TRawPack& P) { P.Files[0].Size = 0; P.Files[0].Offset = -77; }, ""},
-        {"negative size", [](TRawPack& P) { P.Files[0].Size = -5; P.Files[0].Offset = 1LL << 60; }, ""},
+        {"zero size anywhere",
+         [](TRawPack& P) {
+             P.Files[0].Size = 0;
+             P.Files[0].Offset = -77;
+         },
+         ""},
+        {"negative size",
+         [](TRawPack& P) {
+             P.Files[0].Size = -5;
+             P.Files[0].Offset = 1LL << 60;
+         },
+         ""},
     };
     for (const Case& C : Cases) {
         TRawPack Pack;
@@ -286,7 +312,7 @@ TEST_F(PackReader, HeaderAndTableFaultsRaiseTheirMessages) {
         LayOut(Pack);
         EXPECT_EQ(LoadBytes(Pack.Build()), C.Expected) << C.Name;
     }
-    EXPECT_EQ(Extracted(Reader, "A.txt"), "<none>");  // the last case: a negative size is absent
+    EXPECT_EQ(Extracted(Reader, "A.txt"), "<none>"); // the last case: a negative size is absent
 }
 
 TEST_F(PackReader, AnEntryOutsideTheDataAreaIsDamagedEvenWithAValidDigest) {
@@ -322,7 +348,7 @@ TEST_F(PackReader, OverlappingFilesAreDescrambledByEveryKeyCoveringThemWithinThe
     TRawPack Pack;
     Pack.PackKey = 0x01;
     Pack.Data = BytesOf("abcdefgh");
-    Pack.Files = {{0x10, "A.txt", 0, 4}, {0x20, "B.txt", 0, 2}};  // B lies inside A
+    Pack.Files = {{0x10, "A.txt", 0, 4}, {0x20, "B.txt", 0, 2}}; // B lies inside A
     const auto DataStart = static_cast<std::int64_t>(Pack.DataStart());
     Pack.Files[0].Offset = DataStart;
     Pack.Files[1].Offset = DataStart + 2;
@@ -331,7 +357,7 @@ TEST_F(PackReader, OverlappingFilesAreDescrambledByEveryKeyCoveringThemWithinThe
     EXPECT_EQ(Extracted(Reader, "A.txt"), Expected);
     EXPECT_EQ(Extracted(Reader, "B.txt"), Expected.substr(2));
 
-    Pack.Files[1].Size = 5;  // together larger than the data area
+    Pack.Files[1].Size = 5; // together larger than the data area
     EXPECT_EQ(LoadBytes(Pack.Build()), SDamaged);
 }
 
@@ -343,8 +369,8 @@ TEST_F(PackReader, APackCutShortInsideTheTablesIsAReadError) {
     PutFileBytes(PackFile, Pack);
     Reader.LoadPack(PackFile);
     const std::size_t DataStart = Reader.DataStart();
-    for (std::size_t Length : {std::size_t{0}, std::size_t{3}, std::size_t{12}, std::size_t{20}, std::size_t{31},
-                               std::size_t{40}, DataStart - 1}) {
+    for (std::size_t Length : {std::size_t{0}, std::size_t{3}, std::size_t{12}, std::size_t{20},
+                               std::size_t{31}, std::size_t{40}, DataStart - 1}) {
         PutFileBytes(PackFile, TBytes(Pack.begin(), Pack.begin() + static_cast<std::ptrdiff_t>(Length)));
         EXPECT_THROW(Reader.LoadPack(PackFile), EReadError) << Length;
     }
@@ -354,7 +380,7 @@ TEST_F(PackReader, APackCutShortInsideTheTablesIsAReadError) {
 
 TEST_F(PackReader, AMissingFileRaisesTheOpenError) {
     EXPECT_THROW(Reader.LoadPack(Dir.File("nothing.dat")), EFOpenError);
-    EXPECT_THROW(Reader.LoadPack(Dir.Path().string()), EFOpenError);  // a folder
+    EXPECT_THROW(Reader.LoadPack(Dir.Path().string()), EFOpenError); // a folder
 }
 
 TEST(PackWriter, RefusesWhatNoReaderAccepts) {
@@ -364,7 +390,7 @@ TEST(PackWriter, RefusesWhatNoReaderAccepts) {
     FolderOnly.AddFolderFile("F", "A", BytesOf("a"));
     EXPECT_THROW(FolderOnly.SavePackToBytes(), std::invalid_argument);
     TPackToolDoPackSteamMgr Writer;
-    EXPECT_THROW(Writer.AddFile("\xF0\x9F\x98\x80", BytesOf("a")), std::invalid_argument);  // no GBK form
+    EXPECT_THROW(Writer.AddFile("\xF0\x9F\x98\x80", BytesOf("a")), std::invalid_argument); // no GBK form
     EXPECT_THROW(Writer.AddFile(std::string(70000, 'n'), BytesOf("a")), std::invalid_argument);
 }
 

@@ -21,7 +21,9 @@ struct TRun {
     std::string Err;
 };
 
-std::string Quoted(const std::string& Text) { return "'" + Text + "'"; }
+std::string Quoted(const std::string& Text) {
+    return "'" + Text + "'";
+}
 
 std::string ReadText(const fs::path& File) {
     std::ifstream In(File, std::ios::binary);
@@ -33,8 +35,8 @@ std::string ReadText(const fs::path& File) {
 class PackToolProcess : public ::testing::Test {
 protected:
     TRun Run(const std::string& Arguments) {
-        const std::string Command = Quoted(PACK_TOOL_PATH) + " " + Arguments + " >" + Quoted(Dir.File("out.txt")) +
-                                    " 2>" + Quoted(Dir.File("err.txt"));
+        const std::string Command = Quoted(PACK_TOOL_PATH) + " " + Arguments + " >" +
+                                    Quoted(Dir.File("out.txt")) + " 2>" + Quoted(Dir.File("err.txt"));
         const int Status = std::system(Command.c_str());
         return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, ReadText(Dir.File("out.txt")),
                 ReadText(Dir.File("err.txt"))};
@@ -57,7 +59,8 @@ TEST_F(PackToolProcess, CreatesAPackTheReaderLoadsAndListsExtractsAndVerifiesIt)
     Put("ButtonReady/ButtonReady01.png", "r1");
     Put("卡牌/红桃.png", "hearts");
 
-    TRun Created = Run("create " + Quoted(Pack) + " " + Quoted(Source.string()) + " --pack-key 7 --file-key 0x09");
+    TRun Created =
+        Run("create " + Quoted(Pack) + " " + Quoted(Source.string()) + " --pack-key 7 --file-key 0x09");
     ASSERT_EQ(Created.ExitCode, 0) << Created.Err;
 
     TPackToolDoUnpackSteamMgr Reader;
@@ -79,7 +82,8 @@ TEST_F(PackToolProcess, CreatesAPackTheReaderLoadsAndListsExtractsAndVerifiesIt)
 
     const fs::path Out = Dir.Path() / "out";
     ASSERT_EQ(Run("extract " + Quoted(Pack) + " " + Quoted(Out.string())).ExitCode, 0);
-    for (const char* Name : {"GameImage.ini", "MainFrame.png", "ButtonReady/ButtonReady01.png", "卡牌/红桃.png"})
+    for (const char* Name :
+         {"GameImage.ini", "MainFrame.png", "ButtonReady/ButtonReady01.png", "卡牌/红桃.png"})
         EXPECT_EQ(ReadText(Out / Name), ReadText(Source / Name)) << Name;
 
     const TRun Verified = Run("verify " + Quoted(Pack));

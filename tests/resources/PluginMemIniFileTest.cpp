@@ -1,6 +1,6 @@
+#include "resources/PluginMemIniFile.h"
 #include "platform/GbkText.h"
 #include "resources/PluginHashedStringList.h"
-#include "resources/PluginMemIniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,14 @@ TEST(PluginMemIniFile, LoadsByTheTrimmingCommentAndSectionRules) {
         std::string Section, Key, Expected;
     };
     const Case Cases[] = {
-        {"blanks inside the brackets", "[  MainFrame \t]\n  BorderTop  =   12  \n", "MainFrame", "BorderTop", "12"},
+        {"blanks inside the brackets", "[  MainFrame \t]\n  BorderTop  =   12  \n", "MainFrame", "BorderTop",
+         "12"},
         {"key in lower case", "[MainFrame]\nbordertop=7\n", "MainFrame", "BorderTop", "7"},
         {"section in other case", "[mainframe]\nBorderTop=7\n", "MAINFRAME", "bordertop", "7"},
         {"line before any section", "BorderTop=1\n[MainFrame]\n", "MainFrame", "BorderTop", "<default>"},
         {"comment line", "[MainFrame]\n;BorderTop=1\n  ;x=1\n", "MainFrame", ";BorderTop", "<default>"},
-        {"second section of the name", "[MainFrame]\nA=1\nB=1\n[MainFrame]\nB=2\n", "MainFrame", "A", "<default>"},
+        {"second section of the name", "[MainFrame]\nA=1\nB=1\n[MainFrame]\nB=2\n", "MainFrame", "A",
+         "<default>"},
         {"second section wins", "[MainFrame]\nB=1\n[MainFrame]\nB=2\n", "MainFrame", "B", "2"},
         {"later key wins", "[S]\nK=1\nk=2\n", "S", "K", "2"},
         {"empty value", "[S]\nK=\n", "S", "K", ""},
@@ -41,7 +43,8 @@ TEST(PluginMemIniFile, LoadsByTheTrimmingCommentAndSectionRules) {
         {"empty file", "", "S", "K", "<default>"},
         {"entry without =", "[S]\nK\n", "S", "K", "<default>"},
     };
-    for (const Case& C : Cases) EXPECT_EQ(Ini(C.Text).ReadString(C.Section, C.Key, "<default>"), C.Expected) << C.Name;
+    for (const Case& C : Cases)
+        EXPECT_EQ(Ini(C.Text).ReadString(C.Section, C.Key, "<default>"), C.Expected) << C.Name;
 }
 
 TEST(PluginMemIniFile, KeepsLinesWithoutEqualsAsNamelessEntries) {
@@ -77,7 +80,7 @@ TEST(PluginMemIniFile, WritesEraseAndDeletesInMemory) {
     File.DeleteKey("A", "Missing");
     File.DeleteKey("Missing", "K");
     EXPECT_EQ(File.ReadSection("A"), (TLines{"k", "New"}));
-    EXPECT_EQ(File.ReadString("A", "New", ""), "n");  // indices moved; the hashes follow
+    EXPECT_EQ(File.ReadString("A", "New", ""), "n"); // indices moved; the hashes follow
 
     File.EraseSection("b");
     File.EraseSection("Missing");
@@ -88,10 +91,11 @@ TEST(PluginMemIniFile, WritesEraseAndDeletesInMemory) {
 
 TEST(PluginHashedStringList, FindsTheLastEqualEntryAndFollowsEveryChange) {
     TPluginHashedStringList List;
-    for (const char* Text : {"Alpha=1", "beta=2", "ALPHA=3", "gamma", "Alpha=1"}) List.Add(Text);
+    for (const char* Text : {"Alpha=1", "beta=2", "ALPHA=3", "gamma", "Alpha=1"})
+        List.Add(Text);
     EXPECT_EQ(List.IndexOfName("alpha"), 4);
     EXPECT_EQ(List.IndexOf("alpha=1"), 4);
-    EXPECT_EQ(List.IndexOfName("gamma"), -1);  // no "=", no name
+    EXPECT_EQ(List.IndexOfName("gamma"), -1); // no "=", no name
     EXPECT_EQ(List.IndexOf("GAMMA"), 3);
     List.Delete(4);
     EXPECT_EQ(List.IndexOfName("Alpha"), 2);

@@ -24,7 +24,9 @@ TTempDir::~TTempDir() {
     fs::remove_all(FPath, Ignored);
 }
 
-TBytes BytesOf(std::string_view Text) { return TBytes(Text.begin(), Text.end()); }
+TBytes BytesOf(std::string_view Text) {
+    return TBytes(Text.begin(), Text.end());
+}
 
 TBytes FileBytes(const std::string& FileName) {
     TMemoryStream Stream;
@@ -33,13 +35,14 @@ TBytes FileBytes(const std::string& FileName) {
 }
 
 void PutFileBytes(const std::string& FileName, const TBytes& Bytes) {
-    fs::remove(FileName);  // a new file: rewriting one in place makes the file system flush it on close
+    fs::remove(FileName); // a new file: rewriting one in place makes the file system flush it on close
     TMemoryStream(Bytes.data(), Bytes.size()).SaveToFile(FileName);
 }
 
 TBytes MakePng(int Width, int Height, std::uint8_t R, std::uint8_t G, std::uint8_t B, std::uint8_t A) {
     TBytes Pixels;
-    for (int I = 0; I < Width * Height; ++I) Pixels.insert(Pixels.end(), {R, G, B, A});
+    for (int I = 0; I < Width * Height; ++I)
+        Pixels.insert(Pixels.end(), {R, G, B, A});
     png_image Image{};
     Image.version = PNG_IMAGE_VERSION;
     Image.width = static_cast<png_uint_32>(Width);
@@ -85,7 +88,9 @@ TBytes BuildTables(const TRawPack& Pack) {
 
 } // namespace
 
-std::size_t TRawPack::DataStart() const { return BuildTables(*this).size(); }
+std::size_t TRawPack::DataStart() const {
+    return BuildTables(*this).size();
+}
 
 TBytes TRawPack::Build() const {
     TBytes Bytes = BuildTables(*this);

@@ -49,7 +49,7 @@ struct TRawPack {
     std::uint16_t DigestLength = 16;
     std::vector<TRawEntry> Files;
     std::vector<TRawFolder> Folders;
-    TBytes Data;  // the data area as stored
+    TBytes Data; // the data area as stored
     bool Seal = true;
 
     // Where the data area starts: the size of the header and the tables.

@@ -72,7 +72,8 @@ TEST(PicConfigKeys, AreThe911KeysOf62SectionsInReadingOrder) {
         EXPECT_EQ(Keys[I].Section + "/" + Keys[I].Key, Expected[I].Section + "/" + Expected[I].Key) << I;
 
     std::set<std::string> Sections;
-    for (const TPicConfigKey& Key : Keys) Sections.insert(Key.Section);
+    for (const TPicConfigKey& Key : Keys)
+        Sections.insert(Key.Section);
     EXPECT_EQ(Keys.size(), 911u);
     EXPECT_EQ(Sections.size(), 62u);
 }
@@ -84,7 +85,7 @@ TEST_F(PicConfig, ReadsAFullLayoutOfEveryGroupKind) {
     EXPECT_EQ(Mgr.MainFrame.BorderTop, 16);
     EXPECT_EQ(Mgr.MainFrame.BorderBottom, 31);
     EXPECT_EQ(Mgr.MainFrame.BorderLeft, -4);
-    EXPECT_EQ(Mgr.MainFrame.BorderRight, 0);  // "8px" does not convert
+    EXPECT_EQ(Mgr.MainFrame.BorderRight, 0); // "8px" does not convert
     EXPECT_EQ(Mgr.PanelGameClient, (TConfigRect{10, 20, 800, 600}));
     EXPECT_EQ(Mgr.PanelUserInfo, (TConfigRect{810, 20, 200, 300}));
     EXPECT_EQ(Mgr.TableBack.TableBackCount, 3);
@@ -157,7 +158,7 @@ TEST_F(PicConfig, ReadsAFullLayoutOfEveryGroupKind) {
     EXPECT_EQ(Info.Bean.HeaderStr, "游戏豆：");
     EXPECT_FALSE(Info.Bean.Font.IsBold);
     EXPECT_EQ(Info.GameCount.Font.FontSize, 9);
-    EXPECT_TRUE(Info.Ranking.Font.IsBold);  // any value but 0
+    EXPECT_TRUE(Info.Ranking.Font.IsBold); // any value but 0
 
     const TConfigGameUserCard& Card = Mgr.GameUserCard;
     EXPECT_EQ(Card.DealCardSec, 3);
@@ -249,7 +250,7 @@ TEST_F(PicConfig, ReadsAFullLayoutOfEveryGroupKind) {
     EXPECT_EQ(Box.UserChatCfg.ShowBoxMs, 5000);
     EXPECT_EQ(Box.SytHintCfg.LineInterval, 2);
     EXPECT_EQ(Mgr.SysHintMsg.CardTypeNotValid, "您选择的牌不符合规则");
-    EXPECT_EQ(Mgr.SysHintMsg.CanNotCacelTrust, "\"不能取消托管\"");  // texts are taken unchanged
+    EXPECT_EQ(Mgr.SysHintMsg.CanNotCacelTrust, "\"不能取消托管\""); // texts are taken unchanged
     EXPECT_EQ(Mgr.TaskBox.Ini.Left, 1024);
     EXPECT_EQ(Mgr.TaskBox.End.Left, 824);
     EXPECT_EQ(Mgr.TaskBox.Text.Width, 180);
@@ -265,7 +266,8 @@ TEST_F(PicConfig, ReadsAFullLayoutOfEveryGroupKind) {
     EXPECT_EQ(Mgr.AniUserState.Animation.Frame.FrameInterval, 10);
     const TConfigAniCardType& Ani = Mgr.AniCardType;
     EXPECT_EQ(Ani.AniPlane.Pos.Left, 200);
-    EXPECT_EQ(Ani.AniPlane.Animation, (TConfigAlterPngAnimation{{0, 0, 0}, 12, 10, "0:0,1:1,2:0", "", "0:-10", ""}));
+    EXPECT_EQ(Ani.AniPlane.Animation,
+              (TConfigAlterPngAnimation{{0, 0, 0}, 12, 10, "0:0,1:1,2:0", "", "0:-10", ""}));
     EXPECT_EQ(Ani.AniRocket.Pos.Top, 100);
     EXPECT_EQ(Ani.AniRocket.Animation.FrameInterval, 40);
     EXPECT_EQ(Ani.Ani1Series.Animation.TileSize.SmallWidth, 300);
@@ -278,20 +280,39 @@ TEST_F(PicConfig, ReadsAFullLayoutOfEveryGroupKind) {
 TEST_F(PicConfig, ReadConfigIntTakesDecimalAndThreeHexadecimalForms) {
     struct Case {
         const char* Text;
-        std::int32_t Expected;  // the default is -99
+        std::int32_t Expected; // the default is -99
     };
     const Case Cases[] = {
-        {"12", 12},         {"-5", -5},           {"+7", 7},          {"$10", 16},      {"0x10", 16},
-        {"x10", 16},        {"0X1f", 31},         {"-$10", -16},      {"$FFFFFFFF", -1}, {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},         {"2147483648", -99}, {"$100000000", -99},
-        {"12abc", -99},     {"", -99},            {"$", -99},         {"0x", -99},       {"1 2", -99},
-        {"1.5", -99},       {"--1", -99},         {"$1G", -99},       {"0x-1", -99},
+        {"12", 12},
+        {"-5", -5},
+        {"+7", 7},
+        {"$10", 16},
+        {"0x10", 16},
+        {"x10", 16},
+        {"0X1f", 31},
+        {"-$10", -16},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -99},
+        {"$100000000", -99},
+        {"12abc", -99},
+        {"", -99},
+        {"$", -99},
+        {"0x", -99},
+        {"1 2", -99},
+        {"1.5", -99},
+        {"--1", -99},
+        {"$1G", -99},
+        {"0x-1", -99},
     };
     std::string Ini = SCardSpacings + "[Numbers]\n";
-    for (std::size_t I = 0; I < std::size(Cases); ++I) Ini += "K" + std::to_string(I) + "=" + Cases[I].Text + "\n";
+    for (std::size_t I = 0; I < std::size(Cases); ++I)
+        Ini += "K" + std::to_string(I) + "=" + Cases[I].Text + "\n";
     Load(Ini);
     for (std::size_t I = 0; I < std::size(Cases); ++I)
-        EXPECT_EQ(Mgr.ReadConfigInt("Numbers", "K" + std::to_string(I), -99), Cases[I].Expected) << Cases[I].Text;
+        EXPECT_EQ(Mgr.ReadConfigInt("Numbers", "K" + std::to_string(I), -99), Cases[I].Expected)
+            << Cases[I].Text;
     EXPECT_EQ(Mgr.ReadConfigInt("Numbers", "Missing", 42), 42);
     EXPECT_EQ(Mgr.ReadConfigInt("Missing", "K0", -1), -1);
 }
@@ -310,7 +331,8 @@ TEST_F(PicConfig, AppliesTheTableBackAndFrameIntervalRules) {
     EXPECT_TRUE(Mgr.EmotionHints().empty());
 
     for (const char* Count : {"0", "-2"})
-        EXPECT_EQ(LoadError(SCardSpacings + "[TableBack]\nTableBackCount=" + Count + "\n"), "桌布数量配置错误");
+        EXPECT_EQ(LoadError(SCardSpacings + "[TableBack]\nTableBackCount=" + Count + "\n"),
+                  "桌布数量配置错误");
     EXPECT_EQ(LoadError(SCardSpacings + "[TableBack]\nTableBackCount=junk\n"), "");
 }
 
@@ -321,7 +343,7 @@ TEST_F(PicConfig, EveryCardSpacingBelowOneStopsLoading) {
         if (Line.find('=') == std::string::npos) continue;
         const std::string Key = Line.substr(0, Line.find('='));
         for (const char* Value : {"0", "-1"}) {
-            const std::string Broken = SCardSpacings + Key + "=" + Value + "\n";  // the later key wins
+            const std::string Broken = SCardSpacings + Key + "=" + Value + "\n"; // the later key wins
             EXPECT_THROW(
                 {
                     Mgr = TTemplatePicConfigMgr();
@@ -333,7 +355,7 @@ TEST_F(PicConfig, EveryCardSpacingBelowOneStopsLoading) {
         ++Checked;
     }
     EXPECT_EQ(Checked, 15);
-    EXPECT_THROW(Load(""), std::logic_error);  // no spacing at all
+    EXPECT_THROW(Load(""), std::logic_error); // no spacing at all
 }
 
 TEST_F(PicConfig, SplitsTheEmotionHints) {
@@ -392,8 +414,9 @@ TEST_F(PicConfig, AFormattedLayoutReadsBackAsTheSameRecord) {
 
     const std::string Text = FormatPicConfig(Expected);
     std::size_t Headers = 0;
-    for (std::size_t At = Text.find('['); At != std::string::npos; At = Text.find("\n[", At + 1)) ++Headers;
-    EXPECT_EQ(Headers, 62u);  // ButtonReady's two parts share one section
+    for (std::size_t At = Text.find('['); At != std::string::npos; At = Text.find("\n[", At + 1))
+        ++Headers;
+    EXPECT_EQ(Headers, 62u); // ButtonReady's two parts share one section
 
     Load(Text);
     EXPECT_TRUE(static_cast<const TTemplatePicConfig&>(Mgr) == Expected);

@@ -37,11 +37,12 @@ TEST_F(UserConfig, ReadsEveryValueByItsRule) {
     const std::string Red = "GameImageRed.dat", Blue = "GameImageBlue.dat";
     const Case Cases[] = {
         {"", 0, true, true, 0, Red},
-        {"TableBackType=2\nHaveSound=0\nHaveBackMusic=1\nSecretSexSound=1\nSkinFileName=GameImageBlue.dat", 2, false,
-         true, 1, Blue},
-        {"TableBackType=-3\nHaveSound=2\nHaveBackMusic=0\nSecretSexSound=257\nSkinFileName=gameimagered.dat", 0, true,
-         false, 1, Red},
-        {"HaveSound=yes\nHaveBackMusic=-1\nSecretSexSound=300\nSkinFileName=gameimageblue.dat", 0, true, true, 44, Red},
+        {"TableBackType=2\nHaveSound=0\nHaveBackMusic=1\nSecretSexSound=1\nSkinFileName=GameImageBlue.dat", 2,
+         false, true, 1, Blue},
+        {"TableBackType=-3\nHaveSound=2\nHaveBackMusic=0\nSecretSexSound=257\nSkinFileName=gameimagered.dat",
+         0, true, false, 1, Red},
+        {"HaveSound=yes\nHaveBackMusic=-1\nSecretSexSound=300\nSkinFileName=gameimageblue.dat", 0, true, true,
+         44, Red},
         {"SecretSexSound=254\nSkinFileName=Other.dat", 0, true, true, 0, Red},
         {"SecretSexSound=255", 0, true, true, 0, Red},
         {"SecretSexSound=-1", 0, true, true, 0, Red},
@@ -86,7 +87,7 @@ TEST_F(UserConfig, SettersWriteOneKeyAndOnlyForANewValue) {
     EXPECT_EQ(File.ReadString("Option", "SkinFileName", ""), "GameImageBlue.dat");
     Mgr.SetHaveSound(false);
     EXPECT_EQ(File.ReadString("Option", "HaveSound", ""), "0");
-    EXPECT_EQ(File.ReadString("Option", "SecretSexSound", ""), "300");  // never written back
+    EXPECT_EQ(File.ReadString("Option", "SecretSexSound", ""), "300"); // never written back
 
     Mgr.LoadUserConfig(&File);
     EXPECT_EQ(Mgr.SkinFileName(), "GameImageBlue.dat");
@@ -98,7 +99,8 @@ TEST_F(UserConfig, SettersWriteOneKeyAndOnlyForANewValue) {
 TEST_F(UserConfig, SaveWritesTheTableClothAndTheTwoSwitchesOnly) {
     Load("");
     Mgr.SaveUserConfig();
-    EXPECT_EQ(File.ReadSection("Option"), (std::vector<std::string>{"TableBackType", "HaveSound", "HaveBackMusic"}));
+    EXPECT_EQ(File.ReadSection("Option"),
+              (std::vector<std::string>{"TableBackType", "HaveSound", "HaveBackMusic"}));
     EXPECT_EQ(File.ReadString("Option", "HaveSound", ""), "1");
     EXPECT_FALSE(File.SectionExists("URL"));
 }

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<TIntItem> ItemsOf(const TIntList& List) {
     std::vector<TIntItem> Items;
-    for (std::int32_t Index = 0; Index < List.Count(); ++Index) Items.push_back(List.Items(Index));
+    for (std::int32_t Index = 0; Index < List.Count(); ++Index)
+        Items.push_back(List.Items(Index));
     return Items;
 }
 
@@ -60,7 +61,8 @@ TEST(IntList, OutOfBoundsArgumentsRaiseAndChangeNothing) {
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         TIntList List;
-        for (TIntItem Value : {10, 20, 30}) List.Insert(List.Count(), Value);
+        for (TIntItem Value : {10, 20, 30})
+            List.Insert(List.Count(), Value);
         try {
             Case.Call(List);
             ADD_FAILURE() << "no error";
@@ -99,7 +101,8 @@ TEST(IntList, InsertAndDeleteShiftTheTailAndNotifyNonZeroValues) {
 
 TEST(IntList, GrowingTheCountFillsZerosOverEarlierValues) {
     TIntList List;
-    for (TIntItem Value : {1, 2, 3}) List.Insert(List.Count(), Value);
+    for (TIntItem Value : {1, 2, 3})
+        List.Insert(List.Count(), Value);
     List.SetCount(1);
     List.SetCount(6); // beyond the capacity of 4: the capacity follows the count
     EXPECT_EQ(ItemsOf(List), (std::vector<TIntItem>{1, 0, 0, 0, 0, 0}));

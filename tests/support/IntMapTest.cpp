@@ -52,11 +52,13 @@ TEST(IntMap, AgreesWithAReferenceMapOverRandomKeys) {
     std::vector<TIntItem> Keys = {INTPTR_MIN, INTPTR_MAX, 0, -1, 1, reinterpret_cast<TIntItem>(&Keys)};
     std::mt19937 Random(7);
     std::uniform_int_distribution<TIntItem> Small(-300, 300);
-    for (int Step = 0; Step < 400; ++Step) Keys.push_back(Small(Random));
+    for (int Step = 0; Step < 400; ++Step)
+        Keys.push_back(Small(Random));
 
     TIntMap Map;
     std::map<TIntItem, TIntItem> Reference;
-    for (TIntItem Key : Keys) EXPECT_EQ(Map.Add(Key, Key ^ 0x5A), Reference.emplace(Key, Key ^ 0x5A).second);
+    for (TIntItem Key : Keys)
+        EXPECT_EQ(Map.Add(Key, Key ^ 0x5A), Reference.emplace(Key, Key ^ 0x5A).second);
     EXPECT_EQ(ContentsOf(Map), Reference);
 
     std::shuffle(Keys.begin(), Keys.end(), Random);
@@ -67,7 +69,8 @@ TEST(IntMap, AgreesWithAReferenceMapOverRandomKeys) {
         EXPECT_EQ(Map.Remove(Keys[Index]), Expected);
     }
     EXPECT_EQ(ContentsOf(Map), Reference);
-    for (const auto& [Key, Value] : Reference) EXPECT_EQ(Map.Item(Map.IndexOfKey(Key)).second, Value);
+    for (const auto& [Key, Value] : Reference)
+        EXPECT_EQ(Map.Item(Map.IndexOfKey(Key)).second, Value);
 }
 
 TEST(IntMap, WithLockingOnThreadsShareTheMap) {
@@ -93,11 +96,13 @@ TEST(IntMap, WithLockingOnThreadsShareTheMap) {
                 if (Step % 3 == 0) Map.Remove(Key);
             }
         });
-    for (std::thread& Worker : Workers) Worker.join();
+    for (std::thread& Worker : Workers)
+        Worker.join();
 
     const auto Contents = ContentsOf(Map);
     EXPECT_EQ(Contents.size(), 1u + Threads * (PerThread - PerThread / 3));
-    for (const auto& [Key, Value] : Contents) EXPECT_EQ(Value, -Key);
+    for (const auto& [Key, Value] : Contents)
+        EXPECT_EQ(Value, -Key);
 
     Map.SetLocking(false);
     EXPECT_FALSE(Map.Locking());

@@ -138,7 +138,8 @@ TEST_F(TDebugLogTest, TheSinkTakesTheLinesInsteadOfTheViewer) {
     testing::internal::CaptureStderr();
     LogFmt("sink line %d", 1);
     const std::string Output = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(std::regex_match(Output, std::regex(R"(\[\d{4}-\d{2}-\d{2} [^\]]*\]\[test_support\].* sink line 1\n)")))
+    EXPECT_TRUE(std::regex_match(
+        Output, std::regex(R"(\[\d{4}-\d{2}-\d{2} [^\]]*\]\[test_support\].* sink line 1\n)")))
         << Output;
 
     EXPECT_TRUE(FirstArrivalAfterSentinel().ends_with(") sentinel"))

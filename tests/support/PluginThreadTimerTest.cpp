@@ -4,6 +4,7 @@
 #include "platform/UiEvents.h"
 #include "support/PluginThreadTimerMgr.h"
 #include "support/TemplateThreadSynFrm.h"
+#include "support/ThreadHandOff.h"
 #include "support/TickDiff.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,9 @@ std::vector<std::uint32_t> BlockForRestarts(const TPluginThreadTimer& Timer, std
     return Starts;
 }
 
-void DeliverPostedTicks() { QCoreApplication::sendPostedEvents(); }
+void DeliverPostedTicks() {
+    QCoreApplication::sendPostedEvents();
+}
 
 // Stands in for the timer window where a test looks at the raw ticks.
 class TTickRecorder : public QObject {
@@ -67,6 +70,7 @@ public:
 
 protected:
     bool event(QEvent* Event) override {
+        MarkTakenOver(Event);
         if (Event->type() != EventType(TWindowMessage::TimerTick)) return QObject::event(Event);
         TimerIds.push_back(static_cast<TMessageEvent*>(Event)->WParam);
         return true;
@@ -90,7 +94,9 @@ TEST_F(TThreadTimerTest, ATimerStartsStoppedAndEveryChangeRestartsIt) {
     EXPECT_FALSE(Timer.OnTimer());
     EXPECT_LE(TickDiff(Before, Timer.StartTick()), TickDiff(Before, GetTickCount()));
 
-    const auto WaitForNextTick = [&] { ASSERT_TRUE(BlockUntil([&] { return GetTickCount() != Timer.StartTick(); })); };
+    const auto WaitForNextTick = [&] {
+        ASSERT_TRUE(BlockUntil([&] { return GetTickCount() != Timer.StartTick(); }));
+    };
     WaitForNextTick();
     const std::uint32_t Started = Timer.StartTick();
     Timer.SetInterval(0);
@@ -180,24 +186,6 @@ TEST_F(TThreadTimerTest, TheScanRestartsTheTimerWhileTheUserInterfaceIsBusy) {
     EXPECT_GE(Delivered, 3) << "every waiting tick is delivered";
 }
 
-TEST_F(TThreadTimerTest, ATimerWithoutHandlerIsRestartedButPostsNothing) {
-    TTickRecorder Recorder;
-    Manager.SetTargetWindow(&Recorder);
-    TPluginThreadTimer Timer(Manager);
-    Timer.SetInterval(20);
-    Timer.SetEnabled(true);
-    BlockForRestarts(Timer, 2);
-    DeliverPostedTicks();
-    EXPECT_TRUE(Recorder.TimerIds.empty());
-
-    Timer.SetOnTimer([](TPluginThreadTimer&) {});
-    BlockForRestarts(Timer, 1);
-    DeliverPostedTicks();
-    ASSERT_FALSE(Recorder.TimerIds.empty());
-    EXPECT_EQ(Recorder.TimerIds.front(), Timer.Id());
-    Manager.SetTargetWindow(&Form);
-}
-
 TEST_F(TThreadTimerTest, ATickPostedBeforeDisablingIsDropped) {
     TPluginThreadTimer Timer(Manager);
     int Delivered = 0;
@@ -265,6 +253,24 @@ TEST_F(TThreadTimerTest, AHandlerMayDestroyItsOwnTimer) {
     EXPECT_EQ(Calls, 1);
 }
 
+TEST(ThreadTimerManager, ATimerWithoutHandlerIsRestartedButPostsNothing) {
+    TTickRecorder Recorder;
+    TPluginThreadTimerMgr Manager;
+    Manager.SetTargetWindow(&Recorder);
+    TPluginThreadTimer Timer(Manager);
+    Timer.SetInterval(20);
+    Timer.SetEnabled(true);
+    BlockForRestarts(Timer, 2);
+    DeliverPostedTicks();
+    EXPECT_TRUE(Recorder.TimerIds.empty());
+
+    Timer.SetOnTimer([](TPluginThreadTimer&) {});
+    BlockForRestarts(Timer, 1);
+    DeliverPostedTicks();
+    ASSERT_FALSE(Recorder.TimerIds.empty());
+    EXPECT_EQ(Recorder.TimerIds.front(), Timer.Id());
+}
+
 TEST(ThreadTimerManager, TicksStillWaitingWhenTheManagerGoesAreDropped) {
     TFormThreadSynForm Form;
     int Delivered = 0;
@@ -314,7 +320,8 @@ TEST_F(TThreadTimerTest, ChangesRaceWithTheScanSafely) {
     }
     DeliverPostedTicks();
     Delivered = 0;
-    for (const auto& Timer : Timers) Timer->SetEnabled(true);
+    for (const auto& Timer : Timers)
+        Timer->SetEnabled(true);
     EXPECT_TRUE(RunEventsUntil([&] { return Delivered > 0; })) << "the timers still tick after the churn";
     Timers.clear();
 }

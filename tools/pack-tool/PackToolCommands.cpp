@@ -34,11 +34,12 @@ void CheckUniqueNames(const std::vector<fs::directory_entry>& Entries) {
         for (std::size_t J = I + 1; J < Entries.size(); ++J)
             if (SamePackName(Utf8ToGbk(Entries[I].path().filename().string()),
                              Utf8ToGbk(Entries[J].path().filename().string())))
-                throw std::runtime_error("names differ only in case: " + Entries[I].path().string() + " and " +
-                                         Entries[J].path().string());
+                throw std::runtime_error("names differ only in case: " + Entries[I].path().string() +
+                                         " and " + Entries[J].path().string());
 }
 
-void AddFolder(TPackToolDoPackSteamMgr& Writer, const fs::directory_entry& Folder, const TPackCreateOptions& Options) {
+void AddFolder(TPackToolDoPackSteamMgr& Writer, const fs::directory_entry& Folder,
+               const TPackCreateOptions& Options) {
     const auto Entries = SortedEntries(Folder.path());
     if (Entries.empty()) throw std::runtime_error("folder without files: " + Folder.path().string());
     CheckUniqueNames(Entries);
@@ -52,7 +53,8 @@ void AddFolder(TPackToolDoPackSteamMgr& Writer, const fs::directory_entry& Folde
 
 // A name from the pack used as a file name inside the target folder.
 fs::path SafeName(const std::string& Name) {
-    if (Name.empty() || Name == "." || Name == ".." || Name.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+    if (Name.empty() || Name == "." || Name == ".." ||
+        Name.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
         throw std::runtime_error("unsafe name in pack: \"" + Name + "\"");
     return fs::path(Name);
 }
@@ -86,7 +88,8 @@ void CreatePack(const std::string& PackFile, const std::string& Dir, const TPack
 void ListPack(const std::string& PackFile, std::ostream& Out) {
     TPackToolDoUnpackSteamMgr Reader;
     Reader.LoadPack(PackFile);
-    for (const TPackFileInfo& File : Reader.Header().Files) Out << File.FileSize << '\t' << File.FileName << '\n';
+    for (const TPackFileInfo& File : Reader.Header().Files)
+        Out << File.FileSize << '\t' << File.FileName << '\n';
     for (const TPackFileFolder& Folder : Reader.Header().Folders)
         for (const TPackFileInfo& File : Folder.Files)
             Out << File.FileSize << '\t' << Folder.FolderName << '/' << File.FileName << '\n';
@@ -97,11 +100,13 @@ void ExtractPack(const std::string& PackFile, const std::string& Dir) {
     Reader.LoadPack(PackFile);
     const fs::path Root(Dir);
     fs::create_directories(Root);
-    for (const TPackFileInfo& File : Reader.Header().Files) WriteEntry(Reader, File, Root / SafeName(File.FileName));
+    for (const TPackFileInfo& File : Reader.Header().Files)
+        WriteEntry(Reader, File, Root / SafeName(File.FileName));
     for (const TPackFileFolder& Folder : Reader.Header().Folders) {
         const fs::path FolderPath = Root / SafeName(Folder.FolderName);
         fs::create_directories(FolderPath);
-        for (const TPackFileInfo& File : Folder.Files) WriteEntry(Reader, File, FolderPath / SafeName(File.FileName));
+        for (const TPackFileInfo& File : Folder.Files)
+            WriteEntry(Reader, File, FolderPath / SafeName(File.FileName));
     }
 }
 
@@ -109,6 +114,7 @@ void VerifyPack(const std::string& PackFile, std::ostream& Out) {
     TPackToolDoUnpackSteamMgr Reader;
     Reader.LoadPack(PackFile);
     std::size_t Files = Reader.Header().Files.size();
-    for (const TPackFileFolder& Folder : Reader.Header().Folders) Files += Folder.Files.size();
+    for (const TPackFileFolder& Folder : Reader.Header().Folders)
+        Files += Folder.Files.size();
     Out << PackFile << ": OK, " << Files << " files, " << Reader.Header().Folders.size() << " folders\n";
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 struct TPackCreateOptions {
-    std::optional<std::uint8_t> PackKey;  // random when not given
-    std::optional<std::uint8_t> FileKey;  // the key of every file; random per file when not given
+    std::optional<std::uint8_t> PackKey; // random when not given
+    std::optional<std::uint8_t> FileKey; // the key of every file; random per file when not given
 };
 
 // Packs the regular files of Dir as root files and each subfolder's regular files as a folder. File
