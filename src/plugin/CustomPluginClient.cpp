@@ -67,7 +67,7 @@ void TCustomPluginClient::ReadTableSetup(TBytes Data) {
     if (Count < 0 || Count > static_cast<std::int32_t>(MaxPlayers)) return;
     const std::size_t Present = std::min<std::size_t>(Count, Reader.Remaining() / sizeof(TPluginPlayerEntry));
     FPlayers.resize(Present);
-    Reader.ReadBytes(FPlayers.data(), Present * sizeof(TPluginPlayerEntry));
+    if (Present > 0) Reader.ReadBytes(FPlayers.data(), Present * sizeof(TPluginPlayerEntry));
 }
 
 void TCustomPluginClient::Initialize() {

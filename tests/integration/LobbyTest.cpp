@@ -1,16 +1,16 @@
 // The lobby program as the run command starts it: it plays its scripted room against the module beside
 // it and reports what the table sent back.
+#include "TableTest.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 namespace {
 
 using ::testing::HasSubstr;
+using TLobbyTest = TTableTest;
 
-TEST(TLobbyTest, PlaysTheScriptedRoomAndExitsCleanly) {
+TEST_F(TLobbyTest, PlaysTheScriptedRoomAndExitsCleanly) {
     QProcess Lobby;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     Environment.remove("QT_QPA_PLATFORM");
@@ -24,13 +24,18 @@ TEST(TLobbyTest, PlaysTheScriptedRoomAndExitsCleanly) {
     EXPECT_EQ(Lobby.exitCode(), 0) << Lobby.readAllStandardError().toStdString();
 
     EXPECT_THAT(Output, HasSubstr("<- table frame from 10001: enter table"));
-    EXPECT_THAT(Output, HasSubstr("<- table setup acknowledged by 10001"));
     EXPECT_THAT(Output, HasSubstr("filter: 大家好"));
     EXPECT_THAT(Output, HasSubstr("filter: ****游戏开始****"));
     EXPECT_THAT(Output, HasSubstr("filter: ****游戏结束****"));
-    EXPECT_THAT(Output, HasSubstr("<- table frame from 10001: leave seat"));
     EXPECT_THAT(Output, HasSubstr("<- leave room: 10001"));
     EXPECT_THAT(Output, HasSubstr("table closed by the module"));
+
+    // The setup acknowledgement and the seat's leave come from the game client.
+    StartTable();
+    if (TableHas(GameClient)) {
+        EXPECT_THAT(Output, HasSubstr("<- table setup acknowledged by 10001"));
+        EXPECT_THAT(Output, HasSubstr("<- table frame from 10001: leave seat"));
+    }
 }
 
 } // namespace

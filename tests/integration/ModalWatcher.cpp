@@ -22,8 +22,6 @@ void TModalWatcher::Look() {
     for (QWidget* Widget : QApplication::allWidgets()) {
         if (!Widget->isVisible() || !Widget->inherits("TCustomPluginDialog")) continue;
         TSeenDialog Dialog{Widget->metaObject()->className(), {Widget->windowTitle().toStdString()}};
-        const QVariant Message = Widget->property("Message");
-        if (Message.isValid()) Dialog.Texts.push_back(Message.toString().toStdString());
         for (const QLabel* Label : Widget->findChildren<QLabel*>())
             Dialog.Texts.push_back(Label->text().toStdString());
         for (const QAbstractButton* Button : Widget->findChildren<QAbstractButton*>())

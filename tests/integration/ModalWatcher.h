@@ -13,7 +13,7 @@ class TModalWatcher : public QObject {
 public:
     struct TSeenDialog {
         std::string ClassName;
-        std::vector<std::string> Texts; // window title, labels, buttons, and the message when it has one
+        std::vector<std::string> Texts; // window title, labels and buttons
     };
 
     TModalWatcher();

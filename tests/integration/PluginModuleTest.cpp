@@ -30,7 +30,9 @@ std::string LoadError(const std::string& File) {
 TEST(TPluginModuleTest, RefusesWhatIsNotATableModule) {
     const std::string Missing =
         (std::filesystem::temp_directory_path() / "pellimor-no-such-module.so").string();
-    const std::string Text = (std::filesystem::temp_directory_path() / "pellimor-not-a-module.so").string();
+    const std::string Text = (std::filesystem::temp_directory_path() /
+                              ("pellimor-not-a-module-" + std::to_string(getpid()) + ".so"))
+                                 .string();
     std::ofstream(Text) << "not an ELF file";
     const struct {
         const char* Name;

@@ -1,6 +1,7 @@
 // A lobby of its own for the two-copies tests across processes: starts the own player's table at the
 // cookie given, prints "entered" when the table announced the player or "refused" when it closed itself,
-// then holds the table until its input ends ("hold") or dies at once without cleaning up ("crash").
+// followed by its module folder, then holds the table until its input ends ("hold") or dies at once
+// without cleaning up ("crash"; the folder is then left for the caller to remove).
 //   table_holder COOKIE hold|crash
 #include "ModalWatcher.h"
 #include "RecordingHost.h"
@@ -40,7 +41,11 @@ int main(int argc, char** argv) {
     }
     const bool Entered =
         !Host->Frames.empty() && Host->Frames[0].Data.size() == 10 && Host->Frames[0].Data[9] == 2;
-    std::printf("%s\n", Entered ? "entered" : Host->ClosedTables.empty() ? "silent" : "refused");
+    std::printf("%s %s\n",
+                Entered                      ? "entered"
+                : Host->ClosedTables.empty() ? "silent"
+                                             : "refused",
+                Table.Folder.Path().c_str());
     std::fflush(stdout);
 
     if (Crash) std::raise(SIGKILL);

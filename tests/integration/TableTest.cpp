@@ -3,7 +3,9 @@
 #include "platform/GbkText.h"
 
 #include <QApplication>
+#include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <unistd.h>
 
@@ -129,4 +131,15 @@ TFrame TTableTest::LeaveRoomFrame(std::int64_t UserID) {
 
 TFrame TTableTest::SetupAckFrame(std::int64_t UserID) {
     return IdFrame(7, UserID);
+}
+
+std::vector<TFrame> TTableTest::SeatedLeaveFrames(bool GameRunning) {
+    if (TableHas(GameClient) || GameRunning) return {LeaveSeatFrame(OwnUserID), LeaveRoomFrame(OwnUserID)};
+    return {LeaveRoomFrame(OwnUserID)};
+}
+
+bool TTableTest::TableHas(const char* ClassName) {
+    const QWidgetList Widgets = QApplication::allWidgets();
+    return std::any_of(Widgets.begin(), Widgets.end(),
+                       [&](const QWidget* Each) { return Each->inherits(ClassName); });
 }

@@ -16,6 +16,10 @@ protected:
         SetupTable(Setup);
         TakeLog();
     }
+    // Games won, drawn and lost.
+    static std::tuple<int, int, int> Tally(const STRU_PLUGIN_USERINFO& User) {
+        return {Value(User.Wins), Value(User.Draws), Value(User.Losses)};
+    }
     TCallLog ChatLines() {
         TCallLog Lines;
         for (const std::string& Line : TakeLog())
@@ -32,21 +36,21 @@ TEST_F(GameResult, OrdinaryResultUpdatesUsersCountsGamesAndWritesLines) {
               (TCallLog{"chat.AddLine 6 本局积分:\r自己    : +10\r张三    : 0\r王五    : -10",
                         "chat.AddLine 6 本局游戏豆:\r自己    : -5\r张三    : 0\r王五    : -20"}));
     const STRU_PLUGIN_USERINFO& Own = *Share.FindUser(OwnID);
-    EXPECT_EQ(Own.Score, 110);
-    EXPECT_EQ(Own.Beans, 995);
-    EXPECT_EQ(std::tuple(Own.Wins, Own.Draws, Own.Losses), std::tuple(1, 0, 0)) << "+10 - 5 is a win";
+    EXPECT_EQ(Value(Own.Score), 110);
+    EXPECT_EQ(Value(Own.Beans), 995);
+    EXPECT_EQ(Tally(Own), std::tuple(1, 0, 0)) << "+10 - 5 is a win";
     const STRU_PLUGIN_USERINFO& ZhangRecord = *Share.FindUser(Zhang);
-    EXPECT_EQ(std::tuple(ZhangRecord.Wins, ZhangRecord.Draws, ZhangRecord.Losses), std::tuple(0, 1, 0));
+    EXPECT_EQ(Tally(ZhangRecord), std::tuple(0, 1, 0));
     const STRU_PLUGIN_USERINFO& WangRecord = *Share.FindUser(Wang);
-    EXPECT_EQ(std::tuple(WangRecord.Wins, WangRecord.Draws, WangRecord.Losses), std::tuple(0, 0, 1));
+    EXPECT_EQ(Tally(WangRecord), std::tuple(0, 0, 1));
 }
 
 TEST_F(GameResult, ResultOfOneEntryCountsNoGame) {
     Command(F::GameResult(1, {{OwnID, 10, 110, 5, 1005}}));
     const STRU_PLUGIN_USERINFO& Own = *Share.FindUser(OwnID);
-    EXPECT_EQ(Own.Score, 110);
-    EXPECT_EQ(Own.Beans, 1005);
-    EXPECT_EQ(Own.Wins + Own.Draws + Own.Losses, 0);
+    EXPECT_EQ(Value(Own.Score), 110);
+    EXPECT_EQ(Value(Own.Beans), 1005);
+    EXPECT_EQ(Tally(Own), std::tuple(0, 0, 0));
 }
 
 TEST_F(GameResult, KindTwoUpdatesAndNotifiesWithoutLines) {
@@ -55,8 +59,8 @@ TEST_F(GameResult, KindTwoUpdatesAndNotifiesWithoutLines) {
     Command(F::GameResult(2, {{OwnID, 10, 110, 5, 1005}, {Zhang, -10, 90, -5, 995}}));
     EXPECT_EQ(TakeLog(), (TCallLog{"client.OnGameResult 2 20001,30001", "user.OnGameResult 2 20001,30001",
                                    "score.OnGameResult 2 20001,30001"}));
-    EXPECT_EQ(Share.FindUser(Zhang)->Score, 90);
-    EXPECT_EQ(Share.FindUser(Zhang)->Losses, 0);
+    EXPECT_EQ(Value(Share.FindUser(Zhang)->Score), 90);
+    EXPECT_EQ(Value(Share.FindUser(Zhang)->Losses), 0);
     EXPECT_EQ(Updated, 1);
 }
 
@@ -67,7 +71,7 @@ TEST_F(GameResult, TableWithoutResultLinesIgnoresOrdinaryResults) {
     TakeLog();
     Command(F::GameResult(1, {{OwnID, 10, 110, 5, 1005}, {Zhang, -10, 90, -5, 995}}));
     EXPECT_TRUE(TakeLog().empty());
-    EXPECT_EQ(Share.FindUser(OwnID)->Score, 0);
+    EXPECT_EQ(Value(Share.FindUser(OwnID)->Score), 0);
 }
 
 TEST_F(GameResult, OnlyTheWantedLinesAreWritten) {
@@ -101,7 +105,7 @@ TEST_F(GameResult, ClientMayKeepResultsOutOfTheChat) {
     TakeLog();
     Command(F::GameResult(1, {{OwnID, 10, 110, 5, 1005}, {Zhang, -10, 90, -5, 995}}));
     EXPECT_TRUE(ChatLines().empty());
-    EXPECT_EQ(Share.FindUser(OwnID)->Score, 110);
+    EXPECT_EQ(Value(Share.FindUser(OwnID)->Score), 110);
 }
 
 } // namespace

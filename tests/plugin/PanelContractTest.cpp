@@ -25,7 +25,7 @@ protected:
     static std::vector<std::int64_t> Ids(const std::vector<TPluginPlayerEntry>& Players) {
         std::vector<std::int64_t> Result;
         for (const TPluginPlayerEntry& Player : Players)
-            Result.push_back(Player.UserID);
+            Result.push_back(Value(Player.UserID));
         return Result;
     }
     static TTableSetupMessage ThreePlayers() {

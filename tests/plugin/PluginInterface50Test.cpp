@@ -142,7 +142,7 @@ TEST_F(EntryObject, UpdateUserInfoReachesTheRecord) {
     const std::string Nick = Utf8ToGbk("新名");
     EXPECT_EQ(Plugin->UpdateUserInfo(&OwnID, Nick.c_str(), 9, 0, 0), S_OK);
     EXPECT_EQ(ShownNickName(Hub->FindUser(OwnID)->NickName), "新名");
-    EXPECT_EQ(Hub->FindUser(OwnID)->Face, 9);
+    EXPECT_EQ(Value(Hub->FindUser(OwnID)->Face), 9);
 }
 
 TEST(EntryObjectWithoutForm, AnswersMinusOneAndForwardsNothing) {

@@ -96,7 +96,7 @@ void TRecordingClient::OnUserList(std::span<const STRU_PLUGIN_USERINFO> Users) {
     Record("OnUserList", Users);
 }
 void TRecordingClient::OnUserEnter(const STRU_PLUGIN_USERINFO& User) {
-    Record("OnUserEnter", User.UserID);
+    Record("OnUserEnter", Value(User.UserID));
 }
 void TRecordingClient::OnUserLeave(std::int64_t UserID) {
     Record("OnUserLeave", UserID);
@@ -136,7 +136,7 @@ void TRecordingUser::OnUserList(std::span<const STRU_PLUGIN_USERINFO> Users) {
     Record("OnUserList", Users);
 }
 void TRecordingUser::OnUserEnter(const STRU_PLUGIN_USERINFO& User) {
-    Record("OnUserEnter", User.UserID);
+    Record("OnUserEnter", Value(User.UserID));
     TCustomPluginUser::OnUserEnter(User);
 }
 void TRecordingUser::OnUserLeave(std::int64_t UserID) {

@@ -11,6 +11,11 @@
 
 using TCallLog = std::vector<std::string>;
 
+// A field of a packed record as a plain value: no reference ever binds to a misaligned field.
+template <typename T> T Value(T Field) {
+    return Field;
+}
+
 // "0a1bff" for the bytes 0x0a 0x1b 0xff.
 std::string Hex(TBytes Bytes);
 

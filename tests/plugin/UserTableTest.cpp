@@ -21,8 +21,8 @@ TEST_F(UserTable, ListLeavesAKnownUserUntouched) {
     const STRU_PLUGIN_USERINFO* Zhang = Share.FindUser(30001);
     ASSERT_NE(Zhang, nullptr);
     EXPECT_EQ(NickOf(*Zhang), "张三");
-    EXPECT_EQ(Zhang->Seat, 1);
-    EXPECT_EQ(Zhang->ExtraValue, 9);
+    EXPECT_EQ(Value(Zhang->Seat), 1);
+    EXPECT_EQ(Value(Zhang->ExtraValue), 9);
     EXPECT_EQ(Share.Users().size(), 2u);
     EXPECT_EQ(TakeLog(), (TCallLog{"client.OnUserList 30001", "user.OnUserList 30001"}));
 }
@@ -63,8 +63,8 @@ TEST_F(UserTable, SeatChangeMovesTheRecordAndTheOwnSeat) {
     EnterUsers({User(30002, 2, 0, "李四")});
     TakeLog();
     Command(F::UserSeat(30002, 1, 1));
-    EXPECT_EQ(Share.FindUser(30002)->Seat, 1);
-    EXPECT_EQ(Share.FindUser(30002)->Seated, 1);
+    EXPECT_EQ(Value(Share.FindUser(30002)->Seat), 1);
+    EXPECT_EQ(Value(Share.FindUser(30002)->Seated), 1);
     Command(F::UserSeat(OwnID, 2, 0));
     EXPECT_EQ(Share.OwnSeat(), 2);
     EXPECT_EQ(Share.OwnSeated(), 0);
@@ -106,7 +106,7 @@ TEST_F(UserTable, UpdateUserInfoChangesNicknameAndFaceOfKnownUsersOnly) {
     Share.UpdateUserInfo(30001, "新名字很长很长很长很长很长", 42);
     Share.UpdateUserInfo(99999, "无人", 1);
     EXPECT_EQ(NickOf(*Share.FindUser(30001)), "新名字很长很长很长很") << "cut to 20 GBK bytes";
-    EXPECT_EQ(Share.FindUser(30001)->Face, 42);
+    EXPECT_EQ(Value(Share.FindUser(30001)->Face), 42);
     EXPECT_EQ(Share.Users().size(), 2u);
 }
 
@@ -122,7 +122,7 @@ TEST_F(UserTable, LeftUsersKeepTheLatestRecordOfEachUser) {
 TEST_F(UserTable, UserValueIsStoredInTheRecord) {
     EnterUsers({User(30001, 1, 1, "张三")});
     Command(F::UserValue(30001, -7));
-    EXPECT_EQ(Share.FindUser(30001)->ExtraValue, -7);
+    EXPECT_EQ(Value(Share.FindUser(30001)->ExtraValue), -7);
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+// A JPEG picture of the skin (the table cloths): decoded once with libjpeg-turbo and kept.
+#pragma once
+
+#include "MemoryStream.h"
+
+#include <QImage>
+#include <memory>
+#include <vector>
+
+class TJPEGImage {
+public:
+    // Decodes the JPEG file that runs from the stream's position to its end. A stream that is not a JPEG
+    // file libjpeg can turn into RGB, or a picture larger than CMaxSide pixels in either direction, raises
+    // std::runtime_error.
+    void LoadFromStream(TMemoryStream& Stream);
+
+    int Width() const { return FImage.width(); }
+    int Height() const { return FImage.height(); }
+    bool Empty() const { return FImage.isNull(); }
+    // Format_RGB32.
+    const QImage& Image() const { return FImage; }
+
+    static constexpr int CMaxSide = 16384;
+
+private:
+    QImage FImage;
+};
+
+using TJPEGImageAry = std::vector<std::unique_ptr<TJPEGImage>>;
