@@ -97,8 +97,8 @@ std::string WarningVoice(int Remaining) {
     return Wav("报警/", "剩余" + std::to_string(Remaining));
 }
 
-// The spoken name of a rank, or "" outside 3 … big joker.
-std::string_view SpokenRank(TGameCard Card) {
+// The name of the key card's rank in the voice folders, or "" outside 3 … big joker.
+std::string_view RankNameOf(TGameCard Card) {
     const std::uint8_t Rank = CardRank(Card);
     return Rank >= RankLowest && Rank <= RankBigJoker ? RankNames[Rank] : std::string_view();
 }
@@ -250,7 +250,7 @@ void TTemplateSoundPlayer::PlayRobSound(int Gender, bool Robbed) {
 void TTemplateSoundPlayer::PlayPlayVoice(int Gender, bool Leading, const TCardTypeInfo& PlayType) {
     const bool OneGroup = PlayType.GroupCount == 1;
     if (OneGroup && (PlayType.GroupSize == 1 || PlayType.GroupSize == 2)) {
-        const std::string_view Rank = SpokenRank(PlayType.KeyCard);
+        const std::string_view Rank = RankNameOf(PlayType.KeyCard);
         if (!Rank.empty()) PlayVoice(Gender, PlayType.GroupSize == 1 ? SingleVoice(Rank) : PairVoice(Rank));
     } else if (Leading || (OneGroup && PlayType.GroupSize == 4 && PlayType.AttachCount == 0)) {
         const std::string_view Name = PlayTypeName(PlayType);

@@ -18,13 +18,16 @@ constexpr std::pair<std::string_view, std::string_view> Recipes[] = {
     {"出牌声/火箭.wav", "synth 0.9 sine 180:2400 whitenoise mix fade 0.02 0.9 0.3 gain -n -4"},
     {"出牌声/炸弹.wav", "synth 1.1 brownnoise lowpass 350 fade q 0.005 1.1 1.05 gain -n -1"},
     {"出牌声/飞机.wav", "synth 1.2 sawtooth 80:150 sawtooth mix 82:152 lowpass 700 tremolo 14 50 "
-                       "fade 0.3 1.2 0.5 gain -n -4"},
+                        "fade 0.3 1.2 0.5 gain -n -4"},
     {"出牌声/顺子.wav",
-     "synth 0.07 pluck C5 : synth 0.07 pluck D5 : synth 0.07 pluck E5 : synth 0.07 pluck F5 : synth 0.2 pluck G5"},
-    {"出牌声/连对.wav", "synth 0.07 pluck C5 : synth 0.07 pluck C5 : synth 0.07 pluck E5 : synth 0.07 pluck E5 : "
-                       "synth 0.07 pluck G5 : synth 0.2 pluck G5"},
+     "synth 0.07 pluck C5 : synth 0.07 pluck D5 : synth 0.07 pluck E5 : synth 0.07 pluck F5 : "
+     "synth 0.2 pluck G5"},
+    {"出牌声/连对.wav",
+     "synth 0.07 pluck C5 : synth 0.07 pluck C5 : synth 0.07 pluck E5 : synth 0.07 pluck E5 : "
+     "synth 0.07 pluck G5 : synth 0.2 pluck G5"},
     // The share hub's notification sounds.
-    {"Ready.wav", "synth 0.12 sine E6 fade 0.005 0.12 0.05 gain -6 : synth 0.3 sine A6 fade q 0.005 0.3 0.28 gain -6"},
+    {"Ready.wav",
+     "synth 0.12 sine E6 fade 0.005 0.12 0.05 gain -6 : synth 0.3 sine A6 fade q 0.005 0.3 0.28 gain -6"},
     {"Start.wav", "synth 0.12 pluck G4 : synth 0.12 pluck C5 : synth 0.12 pluck E5 : synth 0.45 pluck G5"},
     {"GameOver.wav", "synth 0.15 pluck G5 : synth 0.15 pluck E5 : synth 0.15 pluck C5 : synth 0.6 pluck G4"},
     {"Public_BeOn.wav", "synth 0.16 sine 500:1000 fade 0.005 0.16 0.06 gain -6"},
@@ -48,7 +51,8 @@ std::vector<std::string> Words(std::string_view Text) {
 
 std::vector<TSoundSetItem> TSoundSetEffects::Items(const std::vector<std::string>& Named) {
     for (const std::string& File : Named)
-        if (std::none_of(std::begin(Recipes), std::end(Recipes), [&](const auto& R) { return R.first == File; }))
+        if (std::none_of(std::begin(Recipes), std::end(Recipes),
+                         [&](const auto& R) { return R.first == File; }))
             throw std::runtime_error("sound-set: no recipe for the effect " + File);
     std::vector<TSoundSetItem> Items;
     for (const auto& [File, Recipe] : Recipes) {

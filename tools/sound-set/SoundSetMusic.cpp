@@ -69,14 +69,15 @@ std::vector<TSoundSetItem> TSoundSetMusic::Items() {
     std::vector<TSoundSetItem> Items;
     int Index = 0;
     for (const TPiece& Piece : Pieces)
-        Items.push_back({TTemplateSoundPlayer::MusicFileName(Index++),
-                         {
-                             Track("{tmp}melody.wav", Parts(Piece, Piece.Melody, "pluck", "0", "0.03")),
-                             Track("{tmp}bass.wav", Parts(Piece, Piece.Bass, "triangle", "0.01", "0.4")),
-                             Track("{tmp}chords.wav", Parts(Piece, Piece.Chords, "sine", "0.4", "0.4")),
-                             {"sox", "-R", "-m", "-v", "0.45", "{tmp}melody.wav", "-v", "0.3", "{tmp}bass.wav", "-v",
-                              "0.12", "{tmp}chords.wav", "{tmp}mix.wav", "reverb", "25", "gain", "-n", "-1"},
-                             {"lame", "--quiet", "-b", "128", "{tmp}mix.wav", "{out}"},
-                         }});
+        Items.push_back(
+            {TTemplateSoundPlayer::MusicFileName(Index++),
+             {
+                 Track("{tmp}melody.wav", Parts(Piece, Piece.Melody, "pluck", "0", "0.03")),
+                 Track("{tmp}bass.wav", Parts(Piece, Piece.Bass, "triangle", "0.01", "0.4")),
+                 Track("{tmp}chords.wav", Parts(Piece, Piece.Chords, "sine", "0.4", "0.4")),
+                 {"sox", "-R", "-m", "-v", "0.45", "{tmp}melody.wav", "-v", "0.3", "{tmp}bass.wav", "-v",
+                  "0.12", "{tmp}chords.wav", "{tmp}mix.wav", "reverb", "25", "gain", "-n", "-1"},
+                 {"lame", "--quiet", "-b", "128", "{tmp}mix.wav", "{out}"},
+             }});
     return Items;
 }

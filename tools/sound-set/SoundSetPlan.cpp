@@ -11,7 +11,8 @@ std::vector<TSoundSetItem> TSoundSetPlan::Items() {
     for (const int Gender : {0, 1}) {
         const std::string Folder(TTemplateSoundPlayer::VoiceFolder(Gender));
         for (const std::string& Voice : TTemplateSoundPlayer::VoiceFileNames())
-            Items.push_back({Folder + Voice, TSoundSetSpeech::Commands(Gender, TSoundSetSpeech::Phrase(Voice))});
+            Items.push_back(
+                {Folder + Voice, TSoundSetSpeech::Commands(Gender, TSoundSetSpeech::Phrase(Voice))});
     }
     for (TSoundSetItem& Piece : TSoundSetMusic::Items())
         Items.push_back(std::move(Piece));
