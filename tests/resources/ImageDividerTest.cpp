@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 TPngObject StripPicture(const TConfigTileSize& Tile, int Cols, int Rows, int ExtraWidth = 0) {
