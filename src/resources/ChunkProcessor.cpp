@@ -44,7 +44,8 @@ void TChunkProcessor::AppendChunk(TMemoryStream& Stream) const {
     Stream.Write(FChunkType.data(), FChunkType.size());
     if (!FData.empty()) Stream.Write(FData.data(), FData.size());
     uLong Crc = crc32(0L, FChunkType.data(), static_cast<uInt>(FChunkType.size()));
-    Crc = crc32(Crc, FData.data(), static_cast<uInt>(FData.size()));
+    // Not with empty data: zlib answers a null buffer with the initial value instead of the running CRC.
+    if (!FData.empty()) Crc = crc32(Crc, FData.data(), static_cast<uInt>(FData.size()));
     PutBigEndian32(Word, static_cast<std::uint32_t>(Crc));
     Stream.Write(Word, 4);
 }
@@ -76,7 +77,8 @@ TChunkIDATProcessor::TChunkIDATProcessor(int Width, int Height) : TChunkProcesso
 
 void TChunkIDATProcessor::WriteChunk(TMemoryStream& Stream) {
     z_stream Deflater{};
-    if (deflateInit(&Deflater, CCompressionLevel) != Z_OK) throw std::runtime_error("zlib: deflateInit failed");
+    if (deflateInit(&Deflater, CCompressionLevel) != Z_OK)
+        throw std::runtime_error("zlib: deflateInit failed");
     const std::unique_ptr<z_stream, TDeflateEnd> Guard(&Deflater);
 
     // One scanline: filter type 1 (Sub), then the first pixel white and transparent; every later byte is

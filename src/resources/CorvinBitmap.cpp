@@ -42,8 +42,7 @@ void TCorvinBitmap::LoadFromStream(TMemoryStream& Stream) {
     const std::size_t Start = std::min(Stream.Position(), Stream.Size());
     QImage Decoded;
     const QByteArrayView Bytes(Stream.Memory() + Start, static_cast<qsizetype>(Stream.Size() - Start));
-    if (!Decoded.loadFromData(Bytes, "BMP"))
-        throw std::runtime_error("Invalid bitmap image");
+    if (!Decoded.loadFromData(Bytes, "BMP")) throw std::runtime_error("Invalid bitmap image");
     Stream.SetPosition(Stream.Size());
     Assign(Decoded);
 }

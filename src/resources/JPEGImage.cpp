@@ -71,7 +71,8 @@ void TJPEGImage::LoadFromStream(TMemoryStream& Stream) {
     const std::size_t Start = std::min(Stream.Position(), Stream.Size());
     TJpegErrorManager Errors{};
     QImage Decoded;
-    if (!DecodeJpeg(Stream.Memory() + Start, static_cast<unsigned long>(Stream.Size() - Start), Decoded, Errors))
+    if (!DecodeJpeg(Stream.Memory() + Start, static_cast<unsigned long>(Stream.Size() - Start), Decoded,
+                    Errors))
         throw std::runtime_error(std::string("Invalid JPEG image: ") + Errors.Message);
     Stream.SetPosition(Stream.Size());
     FImage = std::move(Decoded);

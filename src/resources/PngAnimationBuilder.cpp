@@ -38,7 +38,8 @@ TPngAnimationPic BuildPngAnimation(const TPngObjectAry& Pictures, const TConfigP
     return Animation;
 }
 
-TPngAnimationPic BuildAlterPngAnimation(const TPngObjectAry& Pictures, const TConfigAlterPngAnimation& Config) {
+TPngAnimationPic BuildAlterPngAnimation(const TPngObjectAry& Pictures,
+                                        const TConfigAlterPngAnimation& Config) {
     if (Pictures.empty()) throw std::logic_error("Assertion failed: frame-table animation without pictures");
     const TFramePlacement Placement(Config.FrameLeft, Config.FrameTop, Config.FramePlayCount);
     const TPngFrameList PicIndex(Config.FramePicIndex);

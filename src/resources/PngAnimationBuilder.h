@@ -11,4 +11,5 @@ TPngAnimationPic BuildPngAnimation(const TPngObjectAry& Pictures, const TConfigP
 // Config.TotalFrameCount frames; frame i shows the picture FramePicIndex names for i (0 ...
 // number of pictures - 1, default 0), so a picture may serve several frames; offsets and PlayCount as
 // above. Pictures must not be empty (std::logic_error).
-TPngAnimationPic BuildAlterPngAnimation(const TPngObjectAry& Pictures, const TConfigAlterPngAnimation& Config);
+TPngAnimationPic BuildAlterPngAnimation(const TPngObjectAry& Pictures,
+                                        const TConfigAlterPngAnimation& Config);

@@ -27,8 +27,8 @@ inline void Composite(std::uint8_t* D, const std::uint8_t* S) {
     const unsigned SourceWeight = 255 * SourceAlpha;
     const unsigned DestWeight = (255 - SourceAlpha) * DestAlpha;
     for (int Channel = 0; Channel < 3; ++Channel)
-        D[Channel] =
-            static_cast<std::uint8_t>((SourceWeight * S[Channel] + DestWeight * D[Channel] + Alpha / 2) / Alpha);
+        D[Channel] = static_cast<std::uint8_t>(
+            (SourceWeight * S[Channel] + DestWeight * D[Channel] + Alpha / 2) / Alpha);
     D[3] = static_cast<std::uint8_t>((Alpha + 127) / 255);
 }
 
@@ -45,8 +45,9 @@ void WriteBlankPng(int Width, int Height, TMemoryStream& Stream) {
     TChunkIDATProcessor ImageData(Width, Height);
     TChunkIENDProcessor End(Width, Height);
     Stream.Write(CPngSignature, sizeof CPngSignature);
-    for (TChunkProcessor* Chunk : {static_cast<TChunkProcessor*>(&Header), static_cast<TChunkProcessor*>(&PixelSize),
-                                   static_cast<TChunkProcessor*>(&ImageData), static_cast<TChunkProcessor*>(&End)})
+    for (TChunkProcessor* Chunk :
+         {static_cast<TChunkProcessor*>(&Header), static_cast<TChunkProcessor*>(&PixelSize),
+          static_cast<TChunkProcessor*>(&ImageData), static_cast<TChunkProcessor*>(&End)})
         Chunk->WriteChunk(Stream);
 }
 
@@ -64,12 +65,12 @@ void DrawPngOnPng(TPngObject& Dest, const TPngObject& Source, const QRect& DestR
 
     const int Left = std::max(DestRect.left(), 0);
     const int Top = std::max(DestRect.top(), 0);
-    const long long Right = std::min<long long>({static_cast<long long>(DestRect.x()) + DestRect.width(),
-                                                 Dest.Width(),
-                                                 static_cast<long long>(Source.Width()) + Left - SourceOffset.x()});
-    const long long Bottom = std::min<long long>({static_cast<long long>(DestRect.y()) + DestRect.height(),
-                                                  Dest.Height(),
-                                                  static_cast<long long>(Source.Height()) + Top - SourceOffset.y()});
+    const long long Right =
+        std::min<long long>({static_cast<long long>(DestRect.x()) + DestRect.width(), Dest.Width(),
+                             static_cast<long long>(Source.Width()) + Left - SourceOffset.x()});
+    const long long Bottom =
+        std::min<long long>({static_cast<long long>(DestRect.y()) + DestRect.height(), Dest.Height(),
+                             static_cast<long long>(Source.Height()) + Top - SourceOffset.y()});
     if (Left >= Right || Top >= Bottom) return;
 
     EnsureRgba(Dest.Image());

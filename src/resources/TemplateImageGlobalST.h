@@ -41,15 +41,15 @@ using TCardPictureSet = std::array<TPngObject, 67>;
 
 // The card pictures the hand controls take, in this order.
 struct TCardPictureBlock {
-    TCardPictureSet CardImageSelf;             // the local player's hand
-    TCardPictureSet CardImageOther;            // the other seats
-    TPngObject LabelCardCountPic;              // card counter background
-    TPngDigitPictures LabelCardCountNumPic;    // counter digits
-    TPngDigitPictures LabelCardCountBgNumPic;  // large counter digits
-    TPngObject NumBgOne;                       // large digit one
-    TPngObject ImageTrust;                     // trustee mark
-    TPngObject ImageNotDiscard;                // pass mark
-    TPngObject RemainCardBack;                 // back of the bottom cards
+    TCardPictureSet CardImageSelf;            // the local player's hand
+    TCardPictureSet CardImageOther;           // the other seats
+    TPngObject LabelCardCountPic;             // card counter background
+    TPngDigitPictures LabelCardCountNumPic;   // counter digits
+    TPngDigitPictures LabelCardCountBgNumPic; // large counter digits
+    TPngObject NumBgOne;                      // large digit one
+    TPngObject ImageTrust;                    // trustee mark
+    TPngObject ImageNotDiscard;               // pass mark
+    TPngObject RemainCardBack;                // back of the bottom cards
 };
 
 // The result panel's pictures.

@@ -79,8 +79,8 @@ void TTemplateImageLoader::LoadImageList(const std::string& Name, const TConfigI
 }
 
 template <std::size_t N>
-std::array<TPngObject, N> TTemplateImageLoader::LoadTiles(const std::string& Name, const TConfigTileSize& TileSize,
-                                                          TCountRule Rule) {
+std::array<TPngObject, N> TTemplateImageLoader::LoadTiles(const std::string& Name,
+                                                          const TConfigTileSize& TileSize, TCountRule Rule) {
     const TPngObject Strip = LoadPng(Name);
     FPngDivider.SetTileSize(TileSize);
     TPngObjectAry Tiles;
@@ -116,7 +116,8 @@ TPngSignedNumberPictures TTemplateImageLoader::LoadTwelveTileNumber(const std::s
     return LoadTiles<12>(Name, TileSize, TCountRule::Exactly);
 }
 
-TPngDigitPictures TTemplateImageLoader::LoadLeadingDigits(const std::string& Name, const TConfigTileSize& TileSize) {
+TPngDigitPictures TTemplateImageLoader::LoadLeadingDigits(const std::string& Name,
+                                                          const TConfigTileSize& TileSize) {
     return LoadTiles<10>(Name, TileSize, TCountRule::AtLeast);
 }
 
@@ -124,7 +125,8 @@ TPngObjectAry TTemplateImageLoader::LoadFolder(const std::string& Folder, std::s
                                                TCountRule Rule) const {
     TPngObjectAry Pictures;
     FPack.LoadPngSequence(Folder, Pictures);
-    if (Pictures.size() < Count || (Rule == TCountRule::Exactly && Pictures.size() != Count)) RaiseWrongCount();
+    if (Pictures.size() < Count || (Rule == TCountRule::Exactly && Pictures.size() != Count))
+        RaiseWrongCount();
     return Pictures;
 }
 

@@ -28,7 +28,8 @@ public:
 
     // The bitmap cut with the configured tile size and gap; its first Count tiles, drawn with TransColor
     // transparent, replace the list's images. Fewer tiles: "图片列表数量错误".
-    void LoadImageList(const std::string& Name, const TConfigImageList& Config, int Count, TBitmapImageList& List);
+    void LoadImageList(const std::string& Name, const TConfigImageList& Config, int Count,
+                       TBitmapImageList& List);
 
     // Tiles 0 ... 3 of the strip (at least 4), or pictures 0 ... 3 of the folder (at least 4).
     TPngButtonPictures LoadButtonFromStrip(const std::string& Name, const TConfigPngButton& Config);
@@ -50,7 +51,8 @@ public:
     // Animations from a folder of at least one picture. A frame-table animation first needs a
     // TotalFrameCount of at least 2 ("动画至少有2帧") and at most CMaxAnimationFrames ("动画帧数过多").
     TPngAnimationPic LoadAnimation(const std::string& Folder, const TConfigPngAnimation& Config) const;
-    TPngAnimationPic LoadAlterAnimation(const std::string& Folder, const TConfigAlterPngAnimation& Config) const;
+    TPngAnimationPic LoadAlterAnimation(const std::string& Folder,
+                                        const TConfigAlterPngAnimation& Config) const;
 
     // Exactly 59 pictures ("图片列表数量错误"), each of the layout's card size ("图片大小数量错误"), spread
     // over the 67 slots of TCardPictureSet.
@@ -69,7 +71,8 @@ private:
     TPngObjectAry LoadFolder(const std::string& Folder, std::size_t Count, TCountRule Rule) const;
     // The first N tiles of the strip, which has at least or exactly N.
     template <std::size_t N>
-    std::array<TPngObject, N> LoadTiles(const std::string& Name, const TConfigTileSize& TileSize, TCountRule Rule);
+    std::array<TPngObject, N> LoadTiles(const std::string& Name, const TConfigTileSize& TileSize,
+                                        TCountRule Rule);
 
     const TPackToolDoUnpackSteamMgr& FPack;
     TPluginPngImageDivMgr FPngDivider;

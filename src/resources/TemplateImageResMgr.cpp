@@ -83,7 +83,8 @@ void TTemplateImageResMgr::LoadImageLists() {
     FLoader.LoadImageList("ImageListEmotion.bmp", C.ImageListChatEmotion, 4, ImageListEmotion);
     FLoader.LoadImageList("ImageListShout.bmp", C.ImageListChatShout, 4, ImageListShout);
     FLoader.LoadImageList("ImageListAction.bmp", C.ImageListChatAction, 4, ImageListAction);
-    FLoader.LoadImageList("ImageListEmotionPic.bmp", C.ImageListEmotionPic.ImageList, 90, ImageListEmotionPic);
+    FLoader.LoadImageList("ImageListEmotionPic.bmp", C.ImageListEmotionPic.ImageList, 90,
+                          ImageListEmotionPic);
     FLoader.LoadImageList("ImageListDialogButton.bmp", C.ImageListDialogButton, 4, ImageListDialogButton);
     FLoader.LoadImageList("ImageListDialogClose.bmp", C.ImageListDialogClose, 4, ImageListDialogClose);
 }
@@ -120,7 +121,8 @@ void TTemplateImageResMgr::LoadCardPictures() {
     B.CardImageOther = FLoader.LoadCardPictureSet("CardImageOther", Cards.OtherCard);
     B.LabelCardCountPic = FLoader.LoadPng("LabelCardCountPic.png");
     B.NumBgOne = FLoader.LoadPng("NumBgOne.png");
-    B.LabelCardCountNumPic = FLoader.LoadDigits("LabelCardCountNumPic.png", Cards.CardCount.Seat[0].Num.TileSize);
+    B.LabelCardCountNumPic =
+        FLoader.LoadDigits("LabelCardCountNumPic.png", Cards.CardCount.Seat[0].Num.TileSize);
     B.LabelCardCountBgNumPic =
         FLoader.LoadDigits("LabelCardCountBgNumPic.png", Cards.CardCount.Seat[0].BgNum.TileSize);
     B.ImageTrust = FLoader.LoadPng("ImageTrust.png");
@@ -131,16 +133,18 @@ void TTemplateImageResMgr::LoadCardPictures() {
 void TTemplateImageResMgr::LoadBidAndPlayPictures() {
     const TTemplatePicConfig& C = FPicConfig;
     for (int Bid = 0; Bid < 4; ++Bid)
-        ButtonScore[static_cast<std::size_t>(Bid)] = FLoader.LoadButtonFromFolder(NumberedName("Button%dScore", Bid));
+        ButtonScore[static_cast<std::size_t>(Bid)] =
+            FLoader.LoadButtonFromFolder(NumberedName("Button%dScore", Bid));
     ImageScore = FLoader.LoadFolderPictures<4>("ImageScore");
 
     ButtonDiscard = FLoader.LoadButtonFromFolder("ButtonDiscard");
     ButtonPass = FLoader.LoadButtonFromFolder("ButtonPass");
     ButtonHint = FLoader.LoadButtonFromFolder("ButtonHint");
 
-    LabelBaseScore =
-        FLoader.LoadLabelWithDigits("LabelBaseScore.png", "LabelBaseScoreNum.png", C.LabelBaseScore.BaseScore.Num.TileSize);
-    LabelMulti = FLoader.LoadLabelWithDigits("LabelMulti.png", "LabelBaseScoreNum.png", C.LabelBaseScore.Multi.Num.TileSize);
+    LabelBaseScore = FLoader.LoadLabelWithDigits("LabelBaseScore.png", "LabelBaseScoreNum.png",
+                                                 C.LabelBaseScore.BaseScore.Num.TileSize);
+    LabelMulti = FLoader.LoadLabelWithDigits("LabelMulti.png", "LabelBaseScoreNum.png",
+                                             C.LabelBaseScore.Multi.Num.TileSize);
 
     BtnTrust = FLoader.LoadButtonFromFolder("BtnTrust");
     BtnUnTrust = FLoader.LoadButtonFromFolder("BtnUnTrust");

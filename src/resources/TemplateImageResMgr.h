@@ -50,7 +50,8 @@ public:
     TBitmapImageList ImageListEmotionPic;
     TBitmapImageList ImageListDialogButton, ImageListDialogClose;
     // Title-bar buttons.
-    TPngButtonPictures ButtonChangeSkin, ButtonSetting, ButtonSnapShot, ButtonFeedBack, ButtonMin, ButtonClose;
+    TPngButtonPictures ButtonChangeSkin, ButtonSetting, ButtonSnapShot, ButtonFeedBack, ButtonMin,
+        ButtonClose;
     // Ready, show-cards and rob buttons and their marks.
     TPngButtonPictures ButtonReady, ButtonMingPai, ButtonRobLord, ButtonNoMingPai, ButtonNoRob;
     TPngObject ImageUserReady, CurUserHint, HintImageMingP, HintImageRobLord, HintImageNoRobLord;

@@ -28,8 +28,8 @@ TEST(CorvinBitmap, RowsAreThreeBytesPerPixelPaddedByWidthModFour) {
     struct TCase {
         int Width, Stride, Padding;
     };
-    for (const TCase& Case : {TCase{1, 4, 1}, TCase{2, 8, 2}, TCase{3, 12, 3}, TCase{4, 12, 0}, TCase{5, 16, 1},
-                              TCase{6, 20, 2}, TCase{7, 24, 3}, TCase{8, 24, 0}}) {
+    for (const TCase& Case : {TCase{1, 4, 1}, TCase{2, 8, 2}, TCase{3, 12, 3}, TCase{4, 12, 0},
+                              TCase{5, 16, 1}, TCase{6, 20, 2}, TCase{7, 24, 3}, TCase{8, 24, 0}}) {
         TCorvinBitmap Bitmap;
         Bitmap.SetSize(Case.Width, 3);
         EXPECT_EQ(Case.Stride, Bitmap.RowStride()) << Case.Width;
@@ -61,14 +61,16 @@ TEST(CorvinBitmap, AdjustBrightnessUsesTheLinearTableOfTheClampedAmount) {
         int Amount;
         std::uint8_t In, Out;
     };
-    for (const TCase& Case : {TCase{40, 0, 101}, TCase{40, 128, 178}, TCase{40, 255, 255}, TCase{-100, 0, 0},
-                              TCase{-100, 200, 0}, TCase{-100, 255, 0}, TCase{120, 0, 255}, TCase{120, 77, 255},
-                              TCase{-40, 255, 154}, TCase{-40, 100, 61}, TCase{0, 90, 90}}) {
+    for (const TCase& Case :
+         {TCase{40, 0, 101}, TCase{40, 128, 178}, TCase{40, 255, 255}, TCase{-100, 0, 0}, TCase{-100, 200, 0},
+          TCase{-100, 255, 0}, TCase{120, 0, 255}, TCase{120, 77, 255}, TCase{-40, 255, 154},
+          TCase{-40, 100, 61}, TCase{0, 90, 90}}) {
         TCorvinBitmap Bitmap = Filled(5, Case.In, Case.In, Case.In);
         Bitmap.AdjustBrightness(Case.Amount, TCorvinBitmap::CAllChannels);
         for (int X = 0; X < 5; ++X)
             for (int Channel = 0; Channel < 3; ++Channel)
-                ASSERT_EQ(Case.Out, Byte(Bitmap, X, Channel)) << "amount " << Case.Amount << ", value " << int(Case.In);
+                ASSERT_EQ(Case.Out, Byte(Bitmap, X, Channel))
+                    << "amount " << Case.Amount << ", value " << int(Case.In);
     }
 }
 
@@ -77,8 +79,9 @@ TEST(CorvinBitmap, ChannelBitsSelectBlueGreenAndRed) {
         int Channels;
         bool Blue, Green, Red;
     };
-    for (const TCase& Case : {TCase{4, true, false, false}, TCase{2, false, true, false}, TCase{1, false, false, true},
-                              TCase{5, true, false, true}, TCase{0, false, false, false}}) {
+    for (const TCase& Case :
+         {TCase{4, true, false, false}, TCase{2, false, true, false}, TCase{1, false, false, true},
+          TCase{5, true, false, true}, TCase{0, false, false, false}}) {
         TCorvinBitmap Brighter = Filled(3, 0, 0, 0);
         Brighter.AdjustBrightness(40, Case.Channels);
         TCorvinBitmap Grey = Filled(3, 10, 20, 30);

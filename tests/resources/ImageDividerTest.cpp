@@ -17,7 +17,8 @@ TPngObject StripPicture(const TConfigTileSize& Tile, int Cols, int Rows, int Ext
     Stream.Write(Png.data(), Png.size());
     Stream.SetPosition(0);
     Result.LoadFromStream(Stream);
-    if (ExtraWidth != 0) Result.Image() = Result.Image().copy(0, 0, Result.Width() + ExtraWidth, Result.Height());
+    if (ExtraWidth != 0)
+        Result.Image() = Result.Image().copy(0, 0, Result.Width() + ExtraWidth, Result.Height());
     return Result;
 }
 
@@ -36,9 +37,10 @@ TEST(ImageDivider, CountsWholeTilesWithGapsAndIgnoresAShortMargin) {
     struct TCase {
         int Width, Height, TileWidth, TileHeight, Gap, Rows, Cols;
     };
-    for (const TCase& Case : {TCase{138, 40, 32, 40, 2, 1, 4}, TCase{137, 40, 32, 40, 2, 1, 3},
-                              TCase{32, 40, 32, 40, 2, 1, 1}, TCase{170, 83, 32, 40, 2, 2, 5},
-                              TCase{10, 10, 3, 3, 0, 3, 3}, TCase{10, 10, 10, 10, 2147483647, 1, 1}}) {
+    for (const TCase& Case :
+         {TCase{138, 40, 32, 40, 2, 1, 4}, TCase{137, 40, 32, 40, 2, 1, 4}, TCase{133, 40, 32, 40, 2, 1, 3},
+          TCase{32, 40, 32, 40, 2, 1, 1}, TCase{170, 83, 32, 40, 2, 2, 5}, TCase{10, 10, 3, 3, 0, 3, 3},
+          TCase{10, 10, 10, 10, 2147483647, 1, 1}}) {
         TImageDivGeometry Grid;
         Grid.SetTileSize({Case.TileWidth, Case.TileHeight, Case.Gap});
         Grid.PlanGrid(Case.Width, Case.Height);
@@ -68,10 +70,10 @@ TEST(ImageDivider, RaisesTheGridErrorsInTheirOrder) {
         int TileWidth, TileHeight, Gap;
         const char* Message;
     };
-    for (const TCase& Case : {TCase{0, 5, -1, "小图片大小非法"}, TCase{5, -2, 0, "小图片大小非法"},
-                              TCase{5, 5, -1, "图片间隙像素不能小于0"},
-                              TCase{11, 5, 0, "大图片太小，不足以分割成小图片"},
-                              TCase{5, 11, 3, "大图片太小，不足以分割成小图片"}}) {
+    for (const TCase& Case :
+         {TCase{0, 5, -1, "小图片大小非法"}, TCase{5, -2, 0, "小图片大小非法"},
+          TCase{5, 5, -1, "图片间隙像素不能小于0"}, TCase{11, 5, 0, "大图片太小，不足以分割成小图片"},
+          TCase{5, 11, 3, "大图片太小，不足以分割成小图片"}}) {
         TImageDivGeometry Grid;
         Grid.SetTileSize({Case.TileWidth, Case.TileHeight, Case.Gap});
         EXPECT_EQ(Case.Message, MessageOf([&] { Grid.PlanGrid(10, 10); }))
@@ -138,9 +140,9 @@ TEST(PngImageDivider, RequiresAPictureAndAnEmptyTileList) {
 }
 
 TEST(BmpImageDivider, CopiesEachTilePixelForPixel) {
-    QImage Source(7, 3, QImage::Format_RGB32);
+    QImage Source(9, 3, QImage::Format_RGB32);
     for (int Y = 0; Y < 3; ++Y)
-        for (int X = 0; X < 7; ++X)
+        for (int X = 0; X < 9; ++X)
             Source.setPixel(X, Y, qRgb(X * 30, Y * 80, 5));
     TCorvinBitmap Bitmap;
     Bitmap.Assign(Source);
@@ -148,7 +150,7 @@ TEST(BmpImageDivider, CopiesEachTilePixelForPixel) {
     Divider.SetTileSize({2, 3, 1});
     TBitmapAry Tiles;
     Divider.DivideImage(&Bitmap, Tiles);
-    ASSERT_EQ(3u, Tiles.size()) << "(7 + 1) div (2 + 1) columns";
+    ASSERT_EQ(3u, Tiles.size()) << "(9 + 1) div (2 + 1) columns, the last pixel column ignored";
     for (int Index = 0; Index < 3; ++Index) {
         const TCorvinBitmap& Tile = *Tiles[static_cast<std::size_t>(Index)];
         ASSERT_EQ(QSize(2, 3), Tile.Image().size());

@@ -37,20 +37,52 @@ std::string Numbered(const std::string& Folder, int Number) {
 }
 
 // Names of the pack: the picture files' base names.
-const std::vector<std::string> CSingles = {
-    "UserListHeaderBgPic", "UserListHeaderSplitterPic", "PopUserListBack", "ChatBack", "PopChatBack",
-    "HISTORYLISTHeaderBgPic", "HISTORYLISTHeaderSplitterPic", "PopHistoryBack", "ImageUserReady", "CurUserHint",
-    "HintImageMingP", "HintImageRobLord", "HintImageNoRobLord", "FaceInfoBack", "FaceInfoPhotoBack",
-    "LabelCardCountPic", "NumBgOne", "ImageTrust", "ImageNotDiscard", "RemainCardBack", "LabelBaseScore",
-    "LabelMulti", "GameScoreBack", "ResultTitleWin", "ResultTitleLose", "GameMultiTotal", "GameMultiBomb",
-    "GameMultiMingP", "GameMultiSpring", "GameMultiUnSpring", "WinOrLoseFlagLose", "WinOrLoseFlagWin",
-    "SelfWinOrLoseFlagLose", "SelfWinOrLoseFlagWin", "RecentWinOrLoseBack", "RecentWinOrLoseFlagLose",
-    "RecentWinOrLoseFlagWin", "TimerNumberBack", "TaskBox", "FinishTask"};
+const std::vector<std::string> CSingles = {"UserListHeaderBgPic",
+                                           "UserListHeaderSplitterPic",
+                                           "PopUserListBack",
+                                           "ChatBack",
+                                           "PopChatBack",
+                                           "HISTORYLISTHeaderBgPic",
+                                           "HISTORYLISTHeaderSplitterPic",
+                                           "PopHistoryBack",
+                                           "ImageUserReady",
+                                           "CurUserHint",
+                                           "HintImageMingP",
+                                           "HintImageRobLord",
+                                           "HintImageNoRobLord",
+                                           "FaceInfoBack",
+                                           "FaceInfoPhotoBack",
+                                           "LabelCardCountPic",
+                                           "NumBgOne",
+                                           "ImageTrust",
+                                           "ImageNotDiscard",
+                                           "RemainCardBack",
+                                           "LabelBaseScore",
+                                           "LabelMulti",
+                                           "TopListBack",
+                                           "GameScoreBack",
+                                           "ResultTitleWin",
+                                           "ResultTitleLose",
+                                           "GameMultiTotal",
+                                           "GameMultiBomb",
+                                           "GameMultiMingP",
+                                           "GameMultiSpring",
+                                           "GameMultiUnSpring",
+                                           "WinOrLoseFlagLose",
+                                           "WinOrLoseFlagWin",
+                                           "SelfWinOrLoseFlagLose",
+                                           "SelfWinOrLoseFlagWin",
+                                           "RecentWinOrLoseBack",
+                                           "RecentWinOrLoseFlagLose",
+                                           "RecentWinOrLoseFlagWin",
+                                           "TimerNumberBack",
+                                           "TaskBox",
+                                           "FinishTask"};
 const std::vector<std::string> CPanelBacks = {"PluginDialogBack", "PluginSettingBack", "PluginActionBack"};
 const std::vector<std::string> CButtonFolders = {
-    "PopUserListBtn", "PopChatBtn",   "PopHistoryBtn", "ButtonReady",  "ButtonMingPai", "ButtonRobLord",
-    "ButtonNoMingPai", "ButtonNoRob", "Button0Score",  "Button1Score", "Button2Score",  "Button3Score",
-    "ButtonDiscard",   "ButtonPass",  "ButtonHint",    "BtnTrust",     "BtnUnTrust",    "BtnSort",
+    "PopUserListBtn",  "PopChatBtn",  "PopHistoryBtn",   "ButtonReady",   "ButtonMingPai", "ButtonRobLord",
+    "ButtonNoMingPai", "ButtonNoRob", "Button0Score",    "Button1Score",  "Button2Score",  "Button3Score",
+    "ButtonDiscard",   "ButtonPass",  "ButtonHint",      "BtnTrust",      "BtnUnTrust",    "BtnSort",
     "BtnLastTurn",     "BtnTopList",  "TopListBtnClose", "GameScoreClose"};
 const std::vector<std::string> CAnimationFolders = {
     "AniFarmerWin", "AniLordWin", "AnimationBtnReady", "AniWarning", "AniLandLordState", "AniFarmerState",
@@ -77,8 +109,8 @@ void TImageSkinFixture::BuildLayout() {
     C.ImageListDialogButton = C.ImageListDialogClose = ImageList(Real ? Tile(64, 24, 0) : Tile(7, 4, 2));
 
     const TConfigTileSize TitleButton = Real ? Tile(24, 24, 0) : Tile(8, 6, 2);
-    for (TConfigPngButton* Button : {&C.ButtonChangeSkin, &C.ButtonSetting, &C.ButtonSnapShot, &C.ButtonFeedBack,
-                                     &C.ButtonMin, &C.ButtonClose})
+    for (TConfigPngButton* Button : {&C.ButtonChangeSkin, &C.ButtonSetting, &C.ButtonSnapShot,
+                                     &C.ButtonFeedBack, &C.ButtonMin, &C.ButtonClose})
         Button->TileSize = TitleButton;
 
     C.GameUserCard.SelfCard = Real ? CardLayout(71, 96) : CardLayout(7, 9);
@@ -148,21 +180,25 @@ void TImageSkinFixture::BuildPictures() {
         PutFolder(Folder, 4, Real ? 96 : 8, Real ? 36 : 6);
 
     const TConfigGameUserCard& Cards = C.GameUserCard;
-    PutFolder("CardImageSelf", 59, Cards.SelfCard.CardImageList.SmallWidth, Cards.SelfCard.CardImageList.SmallHeight);
+    PutFolder("CardImageSelf", 59, Cards.SelfCard.CardImageList.SmallWidth,
+              Cards.SelfCard.CardImageList.SmallHeight);
     PutFolder("CardImageOther", 59, Cards.OtherCard.CardImageList.SmallWidth,
               Cards.OtherCard.CardImageList.SmallHeight);
-    PutFile("LabelCardCountNumPic.png", MakeStripPng("LabelCardCountNumPic", Cards.CardCount.Seat[0].Num.TileSize, 10));
+    PutFile("LabelCardCountNumPic.png",
+            MakeStripPng("LabelCardCountNumPic", Cards.CardCount.Seat[0].Num.TileSize, 10));
     PutFile("LabelCardCountBgNumPic.png",
             MakeStripPng("LabelCardCountBgNumPic", Cards.CardCount.Seat[0].BgNum.TileSize, 10));
 
     PutFolder("ImageScore", 4, Real ? 60 : 6, Real ? 30 : 4);
-    PutFile("LabelBaseScoreNum.png", MakeStripPng("LabelBaseScoreNum", C.LabelBaseScore.BaseScore.Num.TileSize, 10));
+    PutFile("LabelBaseScoreNum.png",
+            MakeStripPng("LabelBaseScoreNum", C.LabelBaseScore.BaseScore.Num.TileSize, 10));
 
     const TConfigImageGameScore& Score = C.ImageGameScore;
     PutFile("GameMultiNum.png", MakeStripPng("GameMultiNum", Score.MultiNumCfg.TileSize, 12));
     PutFile("IncScoreNum.png", MakeStripPng("IncScoreNum", Score.ScoreNumCfg.TileSize, 12));
     PutFile("SelfIncScoreNum.png", MakeStripPng("SelfIncScoreNum", Score.ScoreNumCfg.TileSize, 6, 2));
-    PutFile("RecentWinOrLoseNum.png", MakeStripPng("RecentWinOrLoseNum", Score.RecentPlayCount.Num.TileSize, 10));
+    PutFile("RecentWinOrLoseNum.png",
+            MakeStripPng("RecentWinOrLoseNum", Score.RecentPlayCount.Num.TileSize, 10));
 
     PutFolder("Arrow", 3, Real ? 40 : 5, Real ? 40 : 5);
     PutFile("TimerNumber.png", MakeStripPng("TimerNumber", C.TimerNumber.Num.TileSize, 10));
@@ -190,8 +226,9 @@ bool TImageSkinFixture::RemoveFile(const std::string& Name) {
 }
 
 bool TImageSkinFixture::RemoveFolderFile(const std::string& Folder, const std::string& Name) {
-    return std::erase_if(FEntries, [&](const TEntry& Entry) { return Entry.Folder == Folder && Entry.Name == Name; }) >
-           0;
+    return std::erase_if(FEntries, [&](const TEntry& Entry) {
+               return Entry.Folder == Folder && Entry.Name == Name;
+           }) > 0;
 }
 
 void TImageSkinFixture::SavePack(const std::string& FileName) const {
@@ -215,7 +252,8 @@ void TImageSkinFixture::SaveImageFolderFiles(const std::string& Folder) const {
 
 QRgb TImageSkinFixture::PartColour(const std::string& Name, int Index) {
     const std::size_t Hash = std::hash<std::string>{}(Name);
-    return qRgba((Index + 1) & 0xFF, static_cast<int>(Hash & 0xFF), static_cast<int>((Hash >> 8) & 0x7F), 255);
+    return qRgba((Index + 1) & 0xFF, static_cast<int>(Hash & 0xFF), static_cast<int>((Hash >> 8) & 0x7F),
+                 255);
 }
 
 // Flat colour in the small profile; in the realistic one a pattern over it, so that the files compress
@@ -224,7 +262,8 @@ void TImageSkinFixture::Paint(QImage& Image, const QRect& Area, QRgb Colour) con
     for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
         for (int X = Area.left(); X <= Area.right(); ++X) {
             const int Noise = Realistic(FProfile) ? ((X * 7 + Y * 13) ^ (X * Y)) & 0x3F : 0;
-            Image.setPixel(X, Y, qRgba(qRed(Colour) ^ Noise, qGreen(Colour), qBlue(Colour) ^ Noise, qAlpha(Colour)));
+            Image.setPixel(
+                X, Y, qRgba(qRed(Colour) ^ Noise, qGreen(Colour), qBlue(Colour) ^ Noise, qAlpha(Colour)));
         }
 }
 
@@ -236,7 +275,8 @@ QImage TImageSkinFixture::MakeStripImage(const std::string& Name, const TConfigT
     Strip.fill(QColor::fromRgba(CGapColour));
     for (int Index = 0; Index < Cols * Rows; ++Index) {
         const QRect Area((Index % Cols) * (Tile.SmallWidth + Tile.Interval),
-                         (Index / Cols) * (Tile.SmallHeight + Tile.Interval), Tile.SmallWidth, Tile.SmallHeight);
+                         (Index / Cols) * (Tile.SmallHeight + Tile.Interval), Tile.SmallWidth,
+                         Tile.SmallHeight);
         Paint(Strip, Area, PartColour(Name, Index));
     }
     return Strip;

@@ -28,17 +28,17 @@ TEST(PngFrameList, ReadsTheFirstPairOfTheFramesDecimalIndexWithinTheRange) {
     constexpr std::int32_t Big = std::numeric_limits<std::int32_t>::max();
     for (const TCase& Case : {
              TCase{"0:12,1:14", 1, -Big, Big, 0, 14},
-             TCase{"0:12,1:14", 2, -Big, Big, 0, 0},          // no pair
-             TCase{"0:0,1:3", 0, 1, Big, 1, 1},               // 0 is outside the play counts
-             TCase{"0:0,1:3", 1, 1, Big, 1, 3},               //
-             TCase{"1:5,1:7", 1, -Big, Big, 0, 5},            // the first pair wins
-             TCase{"1:x,1:7", 1, -Big, Big, 9, 9},            // even when it is not an integer
-             TCase{"01:5", 1, -Big, Big, 0, 0},               // index text must be the decimal text
+             TCase{"0:12,1:14", 2, -Big, Big, 0, 0}, // no pair
+             TCase{"0:0,1:3", 0, 1, Big, 1, 1},      // 0 is outside the play counts
+             TCase{"0:0,1:3", 1, 1, Big, 1, 3},      //
+             TCase{"1:5,1:7", 1, -Big, Big, 0, 5},   // the first pair wins
+             TCase{"1:x,1:7", 1, -Big, Big, 9, 9},   // even when it is not an integer
+             TCase{"01:5", 1, -Big, Big, 0, 0},      // index text must be the decimal text
              TCase{"0:-2147483648", 0, -Big - 1, Big, 0, -Big - 1},
-             TCase{"0:3 1:4", 1, -Big, Big, 0, 4},            // blanks split too
-             TCase{"0: 3", 0, -Big, Big, 6, 6},               // so a pair must not contain one
+             TCase{"0:3 1:4", 1, -Big, Big, 0, 4}, // blanks split too
+             TCase{"0: 3", 0, -Big, Big, 6, 6},    // so a pair must not contain one
              TCase{"0:$10", 0, -Big, Big, 0, 16},
-             TCase{"0:5", 0, 0, 2, 0, 0},                     // picture index beyond the last picture
+             TCase{"0:5", 0, 0, 2, 0, 0}, // picture index beyond the last picture
              TCase{"", 0, -Big, Big, 4, 4},
              TCase{"0", 0, -Big, Big, 4, 4},
          }) {

@@ -1,7 +1,7 @@
 // Blank PNG pictures written by our own writer and read back by libpng and pngcheck; compositing.
+#include "resources/PngImageProcessor.h"
 #include "ImageSkinFixture.h"
 #include "resources/ChunkProcessor.h"
-#include "resources/PngImageProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ struct TChunk {
 };
 
 std::uint32_t BigEndian32(const std::uint8_t* Bytes) {
-    return std::uint32_t{Bytes[0]} << 24 | std::uint32_t{Bytes[1]} << 16 | std::uint32_t{Bytes[2]} << 8 | Bytes[3];
+    return std::uint32_t{Bytes[0]} << 24 | std::uint32_t{Bytes[1]} << 16 | std::uint32_t{Bytes[2]} << 8 |
+           Bytes[3];
 }
 
 // Splits a PNG file into its chunks (after checking the signature).
@@ -80,7 +81,8 @@ TEST(CreateBlankPng, DecodesAsWhiteTransparentPictureOfTheRequestedSize) {
         EXPECT_EQ(QImage::Format_RGBA8888, Result.Image().format());
         for (int Y = 0; Y < Height; ++Y)
             for (int X = 0; X < Width; ++X)
-                ASSERT_TRUE(IsBlank(Result.Image().pixel(X, Y))) << Width << "x" << Height << " at " << X << "," << Y;
+                ASSERT_TRUE(IsBlank(Result.Image().pixel(X, Y)))
+                    << Width << "x" << Height << " at " << X << "," << Y;
     }
 }
 
@@ -108,7 +110,8 @@ TEST(CreateBlankPng, WritesTheChunksInOrderWithValidCrcsAndSubFilteredLevel7Data
     for (int Row = 0; Row < 3; ++Row) {
         const std::uint8_t* Line = Raw.data() + Row * 21;
         EXPECT_EQ(1, Line[0]) << "filter type Sub";
-        EXPECT_EQ((std::vector<std::uint8_t>{255, 255, 255, 0}), std::vector<std::uint8_t>(Line + 1, Line + 5));
+        EXPECT_EQ((std::vector<std::uint8_t>{255, 255, 255, 0}),
+                  std::vector<std::uint8_t>(Line + 1, Line + 5));
         EXPECT_TRUE(std::all_of(Line + 5, Line + 21, [](std::uint8_t Byte) { return Byte == 0; }));
     }
 }
@@ -140,7 +143,8 @@ TEST(CreateBlankPng, IsAcceptedByPngcheck) {
     GTEST_SKIP() << "pngcheck is not installed";
 #else
     TTempDir Folder;
-    for (const auto& [Width, Height] : std::vector<std::pair<int, int>>{{1, 1}, {37, 11}, {TPngObject::CMaxSide, 1400}}) {
+    for (const auto& [Width, Height] :
+         std::vector<std::pair<int, int>>{{1, 1}, {37, 11}, {TPngObject::CMaxSide, 1400}}) {
         TMemoryStream Stream;
         WriteBlankPng(Width, Height, Stream);
         const std::string File = Folder.File("blank.png");
@@ -208,8 +212,8 @@ TEST(DrawPngOnPng, FollowsTheCompositingFormulaForEveryAlphaPair) {
             const QRgb S = qRgba(250, 3, 99, SourceAlpha), D = qRgba(10, 240, 131, DestAlpha);
             TPngObject Dest = Picture(1, 1, D);
             DrawPngOnPng(Dest, Picture(1, 1, S), QRect(0, 0, 1, 1), QPoint(0, 0));
-            EXPECT_EQ(Expected(S, D), Dest.Image().pixel(0, 0)) << "source alpha " << SourceAlpha << ", destination alpha "
-                                                               << DestAlpha;
+            EXPECT_EQ(Expected(S, D), Dest.Image().pixel(0, 0))
+                << "source alpha " << SourceAlpha << ", destination alpha " << DestAlpha;
         }
 }
 

@@ -1,7 +1,8 @@
 // Loading a whole skin from a pack written by the pack writer: every field, the slicing and the
 // start-up failures of missing, extra and malformed pictures.
-#include "ImageSkinFixture.h"
 #include "resources/TemplateImageResMgr.h"
+#include "ImageSkinFixture.h"
+#include "SkinPictureChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ QRgb Part(const std::string& Name, int Index = 0) {
 template <std::size_t N>
 void ExpectParts(const std::array<TPngObject, N>& Pictures, const std::string& Name, int First = 0) {
     for (std::size_t Index = 0; Index < N; ++Index)
-        EXPECT_EQ(Part(Name, First + static_cast<int>(Index)), Colour(Pictures[Index])) << Name << " " << Index;
+        EXPECT_EQ(Part(Name, First + static_cast<int>(Index)), Colour(Pictures[Index]))
+            << Name << " " << Index;
 }
 
 class TemplateImageResMgrTest : public testing::Test {
@@ -68,6 +70,10 @@ TLoadedSkin* TemplateImageResMgrTest::Loaded = nullptr;
 
 } // namespace
 
+TEST_F(TemplateImageResMgrTest, FillsEveryPictureWithTheLayoutsSizes) {
+    ExpectPicturesMatchLayout(Images(), Loaded->Config);
+}
+
 TEST_F(TemplateImageResMgrTest, LoadsSinglePicturesAndTableCloths) {
     EXPECT_EQ(Part("MainFrame"), Colour(Images().MainFrame));
     EXPECT_EQ(QSize(16, 12), Images().MainFrame.Image().size());
@@ -81,7 +87,7 @@ TEST_F(TemplateImageResMgrTest, LoadsSinglePicturesAndTableCloths) {
     }
     EXPECT_EQ(Part("HISTORYLISTHeaderBgPic"), Colour(Images().HISTORYLISTHeaderBgPic));
     EXPECT_EQ(Part("FinishTask"), Colour(Images().FinishTask));
-    EXPECT_EQ(Part("ChatComboBoxBack") | 0xFF000000, Images().ChatComboBoxBack.AssignTo().pixel(0, 0));
+    EXPECT_EQ(Part("ChatComboBoxBack"), Images().ChatComboBoxBack.AssignTo().pixel(0, 0));
     EXPECT_EQ(Part("Ad"), Colour(Images().Ad));
 }
 
@@ -112,11 +118,14 @@ TEST_F(TemplateImageResMgrTest, CardSetsSpreadFiftyNinePicturesOverSixtySevenSlo
     for (int Suit = 0; Suit < 4; ++Suit) {
         for (int Face = 0; Face < 13; ++Face)
             EXPECT_EQ(Part("CardImageSelf", 13 * Suit + Face), Colour(Cards.CardImageSelf[15 * Suit + Face]));
-        EXPECT_EQ(Part("CardImageSelf", 13 * Suit), Colour(Cards.CardImageSelf[15 * Suit + 13])) << "ace again";
-        EXPECT_EQ(Part("CardImageSelf", 13 * Suit + 1), Colour(Cards.CardImageSelf[15 * Suit + 14])) << "two again";
+        EXPECT_EQ(Part("CardImageSelf", 13 * Suit), Colour(Cards.CardImageSelf[15 * Suit + 13]))
+            << "ace again";
+        EXPECT_EQ(Part("CardImageSelf", 13 * Suit + 1), Colour(Cards.CardImageSelf[15 * Suit + 14]))
+            << "two again";
     }
     for (int Slot = 60; Slot < 67; ++Slot)
-        EXPECT_EQ(Part("CardImageOther", Slot - 8), Colour(Cards.CardImageOther[static_cast<std::size_t>(Slot)]));
+        EXPECT_EQ(Part("CardImageOther", Slot - 8),
+                  Colour(Cards.CardImageOther[static_cast<std::size_t>(Slot)]));
     EXPECT_EQ(QSize(7, 9), Cards.CardImageSelf[66].Image().size());
     EXPECT_EQ(QSize(5, 7), Cards.CardImageOther[0].Image().size());
     ExpectParts(Cards.LabelCardCountNumPic, "LabelCardCountNumPic");
@@ -172,9 +181,9 @@ TEST(TemplateImageResMgr, ReleaseStartupPicturesFreesOnlyTheStartUpPictures) {
     const TPngObject KeptByAControl = Loaded.Images.MainFrame;
     Loaded.Images.ReleaseStartupPictures();
     const TTemplateImageResMgr& Images = Loaded.Images;
-    for (const TPngObject* Released : {&Images.MainFrame, &Images.UserListHeaderBgPic, &Images.UserListHeaderSplitterPic,
-                                       &Images.ChatBack, &Images.PluginDialogBack, &Images.PluginSettingBack,
-                                       &Images.PluginActionBack})
+    for (const TPngObject* Released :
+         {&Images.MainFrame, &Images.UserListHeaderBgPic, &Images.UserListHeaderSplitterPic, &Images.ChatBack,
+          &Images.PluginDialogBack, &Images.PluginSettingBack, &Images.PluginActionBack})
         EXPECT_TRUE(Released->Empty());
     EXPECT_TRUE(Images.ChatComboBoxBack.Empty());
     EXPECT_TRUE(Images.PluginMenuBack.Empty());
@@ -191,71 +200,96 @@ TEST(TemplateImageResMgr, MissingOrExtraPicturesFailWithTheSkinsMessage) {
         const char* Message;
     };
     const auto Strip = [](const char* Name, TConfigTileSize Tile, int Cols) {
-        return [=](TImageSkinFixture& Skin) { Skin.PutFile(std::string(Name) + ".png", Skin.MakeStripPng(Name, Tile, Cols)); };
+        return [=](TImageSkinFixture& Skin) {
+            Skin.PutFile(std::string(Name) + ".png", Skin.MakeStripPng(Name, Tile, Cols));
+        };
     };
     const TTemplatePicConfig& C = Base.Config;
     const std::vector<TCase> Cases = {
         {"complete skin", [](TImageSkinFixture&) {}, ""},
         {"no MainFrame.png", [](TImageSkinFixture& S) { S.RemoveFile("MainFrame.png"); }, "没有找到Png图片"},
-        {"no TableBack01.jpg", [](TImageSkinFixture& S) { S.RemoveFile("TableBack01.jpg"); }, "没有找到Jpg图片"},
-        {"one table cloth more than configured", [](TImageSkinFixture& S) { S.Config.TableBack.TableBackCount = 3; },
+        {"no TableBack01.jpg", [](TImageSkinFixture& S) { S.RemoveFile("TableBack01.jpg"); },
          "没有找到Jpg图片"},
-        {"no PluginMenuBack.bmp", [](TImageSkinFixture& S) { S.RemoveFile("PluginMenuBack.bmp"); }, "没有找到Bmp图片"},
-        {"no FinishTask.png (last pack picture)", [](TImageSkinFixture& S) { S.RemoveFile("FinishTask.png"); },
-         "没有找到Png图片"},
-        {"button folder of 3", [](TImageSkinFixture& S) { S.RemoveFolderFile("PopChatBtn", "PopChatBtn03.png"); },
+        {"one table cloth more than configured",
+         [](TImageSkinFixture& S) { S.Config.TableBack.TableBackCount = 3; }, "没有找到Jpg图片"},
+        {"no PluginMenuBack.bmp", [](TImageSkinFixture& S) { S.RemoveFile("PluginMenuBack.bmp"); },
+         "没有找到Bmp图片"},
+        {"no FinishTask.png (last pack picture)",
+         [](TImageSkinFixture& S) { S.RemoveFile("FinishTask.png"); }, "没有找到Png图片"},
+        {"button folder of 3",
+         [](TImageSkinFixture& S) { S.RemoveFolderFile("PopChatBtn", "PopChatBtn03.png"); },
          "图片列表数量错误"},
         {"button folder of 5", [](TImageSkinFixture& S) { S.PutFolder("BtnSort", 5, 8, 6); }, ""},
-        {"button folder with a hole", [](TImageSkinFixture& S) { S.RemoveFolderFile("BtnSort", "BtnSort01.png"); },
-         "图片列表数量错误"},
+        {"button folder with a hole",
+         [](TImageSkinFixture& S) { S.RemoveFolderFile("BtnSort", "BtnSort01.png"); }, "图片列表数量错误"},
         {"button strip of 3", Strip("ButtonMin", C.ButtonMin.TileSize, 3), "图片列表数量错误"},
         {"button strip of 5", Strip("ButtonMin", C.ButtonMin.TileSize, 5), ""},
-        {"58 self cards", [](TImageSkinFixture& S) { S.RemoveFolderFile("CardImageSelf", "CardImageSelf58.png"); },
+        {"58 self cards",
+         [](TImageSkinFixture& S) { S.RemoveFolderFile("CardImageSelf", "CardImageSelf58.png"); },
          "图片列表数量错误"},
-        {"60 other cards", [](TImageSkinFixture& S) { S.PutFolder("CardImageOther", 60, 5, 7); }, "图片列表数量错误"},
+        {"60 other cards", [](TImageSkinFixture& S) { S.PutFolder("CardImageOther", 60, 5, 7); },
+         "图片列表数量错误"},
         {"a card one pixel wider",
          [](TImageSkinFixture& S) {
-             S.PutFolderFile("CardImageSelf", "CardImageSelf17.png", EncodePng(QImage(8, 9, QImage::Format_RGBA8888)));
+             S.PutFolderFile("CardImageSelf", "CardImageSelf17.png",
+                             EncodePng(QImage(8, 9, QImage::Format_RGBA8888)));
          },
          "图片大小数量错误"},
-        {"emoticon grid of 89", [](TImageSkinFixture& S) {
+        {"emoticon grid of 89",
+         [](TImageSkinFixture& S) {
              const TConfigImageList& L = S.Config.ImageListEmotionPic.ImageList;
              QImage Grid(89 * (L.SmallWidth + L.Interval) - L.Interval, L.SmallHeight, QImage::Format_RGB888);
              S.PutFile("ImageListEmotionPic.bmp", EncodeBmp(Grid));
-         }, "图片列表数量错误"},
-        {"chat send list of 5", [](TImageSkinFixture& S) {
+         },
+         "图片列表数量错误"},
+        {"chat send list of 5",
+         [](TImageSkinFixture& S) {
              const TConfigImageList& L = S.Config.ImageListChatSend;
-             S.PutFile("ImageListChatSend.bmp",
-                       EncodeBmp(QImage(5 * (L.SmallWidth + L.Interval) - L.Interval, L.SmallHeight, QImage::Format_RGB888)));
-         }, ""},
-        {"GameMultiNum of 13", Strip("GameMultiNum", C.ImageGameScore.MultiNumCfg.TileSize, 13), "图片列表数量错误"},
-        {"IncScoreNum of 11", Strip("IncScoreNum", C.ImageGameScore.ScoreNumCfg.TileSize, 11), "图片列表数量错误"},
-        {"card count digits of 11", Strip("LabelCardCountNumPic", C.GameUserCard.CardCount.Seat[0].Num.TileSize, 11),
+             S.PutFile("ImageListChatSend.bmp", EncodeBmp(QImage(5 * (L.SmallWidth + L.Interval) - L.Interval,
+                                                                 L.SmallHeight, QImage::Format_RGB888)));
+         },
+         ""},
+        {"GameMultiNum of 13", Strip("GameMultiNum", C.ImageGameScore.MultiNumCfg.TileSize, 13),
+         "图片列表数量错误"},
+        {"IncScoreNum of 11", Strip("IncScoreNum", C.ImageGameScore.ScoreNumCfg.TileSize, 11),
+         "图片列表数量错误"},
+        {"card count digits of 11",
+         Strip("LabelCardCountNumPic", C.GameUserCard.CardCount.Seat[0].Num.TileSize, 11),
          "图片列表数量错误"},
         {"base score digits of 9", Strip("LabelBaseScoreNum", C.LabelBaseScore.BaseScore.Num.TileSize, 9),
          "图片列表数量错误"},
         {"multiple digits cut differently",
-         [](TImageSkinFixture& S) { S.Config.LabelBaseScore.Multi.Num.TileSize.SmallWidth += 1; }, "图片列表数量错误"},
+         [](TImageSkinFixture& S) { S.Config.LabelBaseScore.Multi.Num.TileSize.SmallWidth += 1; },
+         "图片列表数量错误"},
         {"TimerNumber of 11", Strip("TimerNumber", C.TimerNumber.Num.TileSize, 11), ""},
         {"TimerNumber of 9", Strip("TimerNumber", C.TimerNumber.Num.TileSize, 9), "图片列表数量错误"},
-        {"ImageScore of 5", [](TImageSkinFixture& S) { S.PutFolder("ImageScore", 5, 6, 4); }, "图片列表数量错误"},
-        {"Arrow of 2", [](TImageSkinFixture& S) { S.RemoveFolderFile("Arrow", "Arrow02.png"); }, "图片列表数量错误"},
-        {"UserChatBox of 5", [](TImageSkinFixture& S) { S.PutFolder("UserChatBox", 5, 9, 6); }, "图片列表数量错误"},
+        {"ImageScore of 5", [](TImageSkinFixture& S) { S.PutFolder("ImageScore", 5, 6, 4); },
+         "图片列表数量错误"},
+        {"Arrow of 2", [](TImageSkinFixture& S) { S.RemoveFolderFile("Arrow", "Arrow02.png"); },
+         "图片列表数量错误"},
+        {"UserChatBox of 5", [](TImageSkinFixture& S) { S.PutFolder("UserChatBox", 5, 9, 6); },
+         "图片列表数量错误"},
         {"no AniBomb folder",
          [](TImageSkinFixture& S) {
              for (const char* Name : {"AniBomb00.png", "AniBomb01.png", "AniBomb02.png"})
                  S.RemoveFolderFile("AniBomb", Name);
          },
          "图片列表数量错误"},
-        {"AniRocket of one frame", [](TImageSkinFixture& S) { S.Config.AniCardType.AniRocket.Animation.TotalFrameCount = 1; },
+        {"AniRocket of one frame",
+         [](TImageSkinFixture& S) { S.Config.AniCardType.AniRocket.Animation.TotalFrameCount = 1; },
          "动画至少有2帧"},
         {"AniPlane of a billion frames",
          [](TImageSkinFixture& S) { S.Config.AniCardType.AniPlane.Animation.TotalFrameCount = 1000000000; },
          "动画帧数过多"},
-        {"button tile width 0", [](TImageSkinFixture& S) { S.Config.ButtonMin.TileSize = {0, 6, -1}; }, "小图片大小非法"},
-        {"negative image list gap", [](TImageSkinFixture& S) { S.Config.ImageListShout.Interval = -1; },
+        {"button tile width 0",
+         [](TImageSkinFixture& S) {
+             S.Config.ButtonMin.TileSize = {0, 6, -1};
+         },
+         "小图片大小非法"},
+        {"negative image list gap", [](TImageSkinFixture& S) { S.Config.ImageListChatShout.Interval = -1; },
          "图片间隙像素不能小于0"},
-        {"timer digits larger than the strip", [](TImageSkinFixture& S) { S.Config.TimerNumber.Num.TileSize.SmallHeight = 6; },
+        {"timer digits larger than the strip",
+         [](TImageSkinFixture& S) { S.Config.TimerNumber.Num.TileSize.SmallHeight = 6; },
          "大图片太小，不足以分割成小图片"},
     };
     for (const TCase& Case : Cases) {

@@ -82,7 +82,7 @@ TConfigPanel Panel(const TSkinScheme& S, QRect Place, const std::string& Caption
     TConfigPanel P;
     P.Rect = Rect(Place.topLeft(), Place.size());
     P.Center = {Place.width() / 2, Place.height() / 2, SMagenta};
-    P.FontColor = Value(S.PanelText);
+    P.FontColor = Value(S.PaperText);
     P.FontSize = 9;
     P.Caption = Caption;
     P.TitleColor = Value(S.TitleText);
@@ -194,10 +194,10 @@ void RoomPanels(TTemplatePicConfig& C, const TSkinScheme& S) {
     C.PluginAction.Panel = Panel(S, Centred(G::ActionBack), "编辑特定动作");
     C.PluginAction.Panel.ButtonBottomSpace = 8;
     C.PluginAction.Margins = {6, 36, 6, 44};
-    C.PluginAction.EditorBackColor = Value(TSkinPaint::Lighter(S.PanelBack, 0.1));
-    C.PluginAction.EditorFontColor = Value(S.PanelText);
-    C.CheckBoxHaveSound = {Rect(44, 56, 64, 20), "音效", Value(S.PanelBack), Value(S.PanelText)};
-    C.CheckBoxHaveBackMusic = {Rect(128, 56, 90, 20), "背景音乐", Value(S.PanelBack), Value(S.PanelText)};
+    C.PluginAction.EditorBackColor = Value(TSkinPaint::Lighter(S.PaperBack, 0.5));
+    C.PluginAction.EditorFontColor = Value(S.PaperText);
+    C.CheckBoxHaveSound = {Rect(44, 56, 64, 20), "音效", Value(S.PaperBack), Value(S.PaperText)};
+    C.CheckBoxHaveBackMusic = {Rect(128, 56, 90, 20), "背景音乐", Value(S.PaperBack), Value(S.PaperText)};
 
     const auto Strip = [](QSize Size) { return TConfigImageList{SMagenta, Size.width(), Size.height(), 0}; };
     C.ImageListChatSend = Strip(G::ChatSend);
@@ -366,12 +366,12 @@ void ResultAndLists(TTemplatePicConfig& C, const TSkinScheme& S) {
     Top.BtnClose = Button(G::CloseButton, {G::TopListBack.width() - G::CloseButton.width() - 10, 10}, "关闭");
     Top.ItemTop = 92;
     Top.ItemInterval = 25;
-    Top.Item = Font(QColor(70, 44, 24), 9, false);
+    Top.Item = Font(S.PaperText, 9, false);
     Top.Place = {22, 44};
     Top.UserName = {72, 132};
     Top.Score = {210, 70};
     Top.Prize = {284, 76};
-    Top.LabelComm = Font(QColor(70, 44, 24), 9, false);
+    Top.LabelComm = Font(S.PaperText, 9, false);
     Top.LabelHover = Font(QColor(200, 40, 20), 9, true);
     Top.LabelSelect = Font(QColor(150, 130, 110), 9, true);
     Top.LabelHeight = 18;

@@ -19,6 +19,8 @@ TSkinScheme TSkinScheme::Red() {
     S.PanelBack = QColor(58, 20, 22);
     S.PanelText = QColor(250, 236, 210);
     S.TitleText = QColor(255, 232, 170);
+    S.PaperBack = QColor(255, 246, 228);
+    S.PaperText = QColor(74, 32, 20);
     S.ButtonTop = QColor(255, 196, 72);
     S.ButtonBottom = QColor(226, 110, 20);
     S.QuietTop = QColor(120, 196, 255);
@@ -42,6 +44,8 @@ TSkinScheme TSkinScheme::Blue() {
     S.PanelBack = QColor(16, 30, 58);
     S.PanelText = QColor(226, 238, 252);
     S.TitleText = QColor(236, 246, 255);
+    S.PaperBack = QColor(236, 244, 255);
+    S.PaperText = QColor(18, 38, 78);
     S.ButtonTop = QColor(120, 220, 255);
     S.ButtonBottom = QColor(24, 120, 210);
     S.QuietTop = QColor(255, 200, 120);

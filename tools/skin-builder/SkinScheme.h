@@ -21,6 +21,7 @@ struct TSkinScheme {
     QColor Trim;                            // gold or silver edging
     QColor PanelBack, PanelText;            // inside of lists, chat and dialogs
     QColor TitleText;                       // captions on the chrome
+    QColor PaperBack, PaperText;            // dialogs and the top list: dark text on a light ground
     QColor ButtonTop, ButtonBottom;         // the table's main buttons
     QColor QuietTop, QuietBottom;           // the buttons that decline ("不出", "不叫", ...)
     QColor BackPattern;                     // card backs before the landlord is known
