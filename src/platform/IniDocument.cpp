@@ -1,20 +1,10 @@
 #include "IniDocument.h"
 
+#include "TextTrim.h"
+
 #include <algorithm>
 
 namespace {
-
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t';
-}
-
-std::string_view Trim(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front()))
-        Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back()))
-        Text.remove_suffix(1);
-    return Text;
-}
 
 char LowerAscii(char C) {
     return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
@@ -61,20 +51,20 @@ TIniDocument::TIniDocument(std::string_view Bytes, TDecode Decode, TEncode Encod
 
 TIniDocument::TLine TIniDocument::ParseLine(std::string_view Text) {
     TLine Line;
-    const std::string_view Body = Trim(Text);
+    const std::string_view Body = TrimBlanks(Text);
     if (Body.empty() || Body.front() == ';') return Line;
     if (Body.front() == '[') {
         const std::size_t Close = Body.find(']');
         Line.Kind = TLineKind::Section;
         Line.Name =
-            Trim(Body.substr(1, Close == std::string_view::npos ? std::string_view::npos : Close - 1));
+            TrimBlanks(Body.substr(1, Close == std::string_view::npos ? std::string_view::npos : Close - 1));
         return Line;
     }
     const std::size_t Equals = Body.find('=');
-    if (Equals == std::string_view::npos || Trim(Body.substr(0, Equals)).empty()) return Line;
+    if (Equals == std::string_view::npos || TrimBlanks(Body.substr(0, Equals)).empty()) return Line;
     Line.Kind = TLineKind::Value;
-    Line.Name = Trim(Body.substr(0, Equals));
-    Line.Value = Trim(Body.substr(Equals + 1));
+    Line.Name = TrimBlanks(Body.substr(0, Equals));
+    Line.Value = TrimBlanks(Body.substr(Equals + 1));
     return Line;
 }
 
@@ -143,7 +133,7 @@ void TIniDocument::Set(std::string_view Section, std::string_view Key, std::stri
     const std::string Text = OneLine(Value);
     const std::size_t Header = FindSection(SectionName);
     if (Header == npos) {
-        if (!FLines.empty() && !Trim(FLines.back().Raw).empty()) FLines.push_back(MakeLine(""));
+        if (!FLines.empty() && !TrimBlanks(FLines.back().Raw).empty()) FLines.push_back(MakeLine(""));
         FLines.push_back(MakeLine("[" + SectionName + "]"));
         FLines.push_back(MakeLine(KeyName + "=" + Text));
         return;

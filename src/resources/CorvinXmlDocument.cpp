@@ -2,20 +2,9 @@
 
 #include "CorvinXmlReader.h"
 #include "platform/GbkText.h"
+#include "platform/TextTrim.h"
 
 namespace {
-
-bool IsBlank(char C) {
-    return static_cast<unsigned char>(C) <= 32;
-}
-
-std::string_view Trim(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front()))
-        Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back()))
-        Text.remove_suffix(1);
-    return Text;
-}
 
 // name="value" pairs; values are double-quoted and entity-decoded; a repeated name is ignored.
 void ParseAttributes(std::string_view Text, TCorvinXmlNodeProps& Props) {

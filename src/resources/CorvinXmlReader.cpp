@@ -1,22 +1,11 @@
 #include "CorvinXmlReader.h"
 
 #include "IntegerText.h"
+#include "platform/TextTrim.h"
 
 #include <stdexcept>
 
 namespace {
-
-bool IsBlank(char C) {
-    return static_cast<unsigned char>(C) <= 32;
-}
-
-std::string_view Trim(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front()))
-        Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back()))
-        Text.remove_suffix(1);
-    return Text;
-}
 
 TXmlToken ClassifyTag(std::string_view Tag, std::string_view Text) {
     TXmlToken Token;

@@ -1,20 +1,9 @@
 #include "PluginMemIniFile.h"
 
 #include "platform/GbkText.h"
+#include "platform/TextTrim.h"
 
 namespace {
-
-bool IsBlank(char C) {
-    return static_cast<unsigned char>(C) <= 32;
-}
-
-std::string_view Trim(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front()))
-        Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back()))
-        Text.remove_suffix(1);
-    return Text;
-}
 
 // Lines end at CR LF, at LF or at CR.
 std::vector<std::string_view> SplitLines(std::string_view Text) {
