@@ -40,15 +40,12 @@ void EnsureRgba(QImage& Image) {
 } // namespace
 
 void WriteBlankPng(int Width, int Height, TMemoryStream& Stream) {
-    TChunkIHDRProcessor Header(Width, Height);
-    TChunkpHYsProcessor PixelSize(Width, Height);
-    TChunkIDATProcessor ImageData(Width, Height);
-    TChunkIENDProcessor End(Width, Height);
+    TChunkIHDRProcessor Header(Width, Height); // checks the size before anything is written
     Stream.Write(CPngSignature, sizeof CPngSignature);
-    for (TChunkProcessor* Chunk :
-         {static_cast<TChunkProcessor*>(&Header), static_cast<TChunkProcessor*>(&PixelSize),
-          static_cast<TChunkProcessor*>(&ImageData), static_cast<TChunkProcessor*>(&End)})
-        Chunk->WriteChunk(Stream);
+    Header.WriteChunk(Stream);
+    TChunkpHYsProcessor(Width, Height).WriteChunk(Stream);
+    TChunkIDATProcessor(Width, Height).WriteChunk(Stream);
+    TChunkIENDProcessor(Width, Height).WriteChunk(Stream);
 }
 
 void CreateBlankPng(int Width, int Height, TPngObject& Picture) {

@@ -11,6 +11,7 @@
 #include "TemplateImageGlobalST.h"
 #include "TemplatePicConfigST.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
