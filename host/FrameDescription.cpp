@@ -2,6 +2,7 @@
 
 #include "platform/ByteStream.h"
 #include "platform/GbkText.h"
+#include "plugin/PluginFrame.h"
 
 #include <cstdio>
 
@@ -19,29 +20,29 @@ std::string Hex(const std::uint8_t* Data, std::size_t Size) {
 
 std::string TableSubName(std::uint8_t Sub) {
     switch (Sub) {
-    case 1:
+    case TPluginFrame::GameDataOut:
         return "game data";
-    case 2:
+    case TPluginFrame::EnterTable:
         return "enter table";
-    case 3:
+    case TPluginFrame::Ready:
         return "ready";
-    case 4:
+    case TPluginFrame::TableByte:
         return "table byte";
-    case 5:
+    case TPluginFrame::TableBlock:
         return "table block";
-    case 6:
+    case TPluginFrame::KickRequest:
         return "kick request";
-    case 7:
+    case TPluginFrame::VipRequest:
         return "VIP request";
-    case 8:
+    case TPluginFrame::SpaceRequest:
         return "space request";
-    case 33:
+    case TPluginFrame::UserFlag:
         return "user flag";
-    case 66:
+    case TPluginFrame::Shout:
         return "shout";
-    case 67:
+    case TPluginFrame::Chat:
         return "chat";
-    case 96:
+    case TPluginFrame::LeaveTable:
         return "leave seat";
     default:
         return "sub type " + std::to_string(Sub);
@@ -54,7 +55,7 @@ std::string DescribeTableFrame(TByteReader& Reader) {
     const std::size_t PayloadSize = Reader.Remaining();
     const std::uint8_t* Payload = Reader.Take(PayloadSize);
     std::string Line = "table frame from " + std::to_string(Sender) + ": " + TableSubName(Sub);
-    if (Sub == 66 || Sub == 67)
+    if (Sub == TPluginFrame::Shout || Sub == TPluginFrame::Chat)
         return Line + " \"" +
                GbkToUtf8(std::string_view(reinterpret_cast<const char*>(Payload), PayloadSize)) + "\"";
     return PayloadSize ? Line + " [" + Hex(Payload, PayloadSize) + "]" : Line;
@@ -67,15 +68,15 @@ std::string DescribeFrame(std::int64_t Target, const std::vector<std::uint8_t>& 
     try {
         TByteReader Reader(Frame.data(), Frame.size());
         switch (Reader.Read<std::uint8_t>()) {
-        case 3:
+        case TPluginFrame::TableMain:
             return DescribeTableFrame(Reader) + To;
-        case 4:
+        case TPluginFrame::ServerDataMain:
             return "server data, " + std::to_string(Frame.size()) + " bytes" + To;
-        case 7:
+        case TPluginFrame::SetupAckMain:
             return "table setup acknowledged by " + std::to_string(Reader.Read<std::int64_t>()) + To;
-        case 11:
+        case TPluginFrame::LeaveRoomMain:
             return "leave room: " + std::to_string(Reader.Read<std::int64_t>()) + To;
-        case 13: {
+        case TPluginFrame::SeatRequestMain: {
             const auto Seat = Reader.Read<std::uint8_t>();
             const auto Seated = Reader.Read<std::uint8_t>();
             return "seat request: seat " + std::to_string(Seat) + (Seated ? ", sit" : ", stand") + To;

@@ -1,18 +1,13 @@
 #include "ScriptedRoom.h"
 
-#include "TableSetupMessage.h"
-
-#include <utility>
+#include "plugin/PluginFrameWriter.h"
 
 namespace {
 
-TUserRecord SeatedUser(std::uint8_t Seat, std::int64_t UserID, std::string NickName) {
-    TUserRecord User;
-    User.Seat = Seat;
-    User.Seated = 1;
-    User.UserID = UserID;
-    User.UserName = "user" + std::to_string(UserID);
-    User.NickName = std::move(NickName);
+using W = TPluginFrameWriter;
+
+STRU_PLUGIN_USERINFO SeatedUser(std::uint8_t Seat, std::int64_t UserID, const std::string& NickName) {
+    STRU_PLUGIN_USERINFO User = MakeUserInfo(UserID, Seat, 1, "user" + std::to_string(UserID), NickName);
     User.Face = static_cast<std::uint16_t>(Seat + 1);
     User.Beans = 1000;
     User.Score = 100;
@@ -21,20 +16,20 @@ TUserRecord SeatedUser(std::uint8_t Seat, std::int64_t UserID, std::string NickN
 
 } // namespace
 
-TScriptedRoom::TScriptedRoom(std::int64_t OwnUserID, std::string OwnNickName) {
-    const std::vector<TUserRecord> Users = {SeatedUser(0, OwnUserID, std::move(OwnNickName)),
-                                            SeatedUser(1, OwnUserID + 1, "玩家二"),
-                                            SeatedUser(2, OwnUserID + 2, "玩家三")};
-    TTableSetupMessage Setup;
-    for (const TUserRecord& User : Users)
-        Setup.Players.push_back({User.UserID, User.NickName, User.Seat, 0, 0});
+TScriptedRoom::TScriptedRoom(std::int64_t OwnUserID, const std::string& OwnNickName) {
+    const std::string NickNames[] = {OwnNickName, "玩家二", "玩家三"};
+    std::vector<STRU_PLUGIN_USERINFO> Users;
+    TPluginTableSetupMessage Setup;
+    for (std::uint8_t Seat = 0; Seat < 3; ++Seat) {
+        Users.push_back(SeatedUser(Seat, OwnUserID + Seat, NickNames[Seat]));
+        Setup.Players.push_back(MakePlayerEntry(OwnUserID + Seat, NickNames[Seat], Seat));
+    }
 
     FSteps = {
-        {"user list: three players at seats 0-2", TServerFrames::UserList(Users)},
-        {"table setup", TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes())},
-        {"chat from " + Users[1].NickName,
-         TServerFrames::TableText(Users[1].UserID, TServerFrames::Chat, "大家好")},
-        {"game start", TServerFrames::TableFrame(0, TServerFrames::GameStart)},
-        {"game end", TServerFrames::TableFrame(0, TServerFrames::GameEnd)},
+        {"user list: three players at seats 0-2", W::UserList(Users)},
+        {"table setup", W::GameData(0, W::TableSetupMessage(Setup))},
+        {"chat from " + NickNames[1], W::TableText(Users[1].UserID, TPluginFrame::Chat, "大家好")},
+        {"game start", W::TableFrame(0, TPluginFrame::GameStart)},
+        {"game end", W::TableFrame(0, TPluginFrame::GameEnd)},
     };
 }

@@ -2,20 +2,18 @@
 // where the player sits with two others, in order, each with a line saying what it is.
 #pragma once
 
-#include "ServerFrames.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct TScriptStep {
     std::string Caption;
-    TFrame Frame;
+    std::vector<std::uint8_t> Frame;
 };
 
 class TScriptedRoom {
 public:
-    TScriptedRoom(std::int64_t OwnUserID, std::string OwnNickName);
+    TScriptedRoom(std::int64_t OwnUserID, const std::string& OwnNickName);
     const std::vector<TScriptStep>& Steps() const { return FSteps; }
 
 private:

@@ -4,10 +4,10 @@
 #include "PluginComServer.h"
 #include "PluginCommandDispatcher.h"
 #include "PluginFrame.h"
+#include "PluginFrameWriter.h"
 #include "PluginText.h"
 #include "PluginUserMenu.h"
 #include "RoomMessages.h"
-#include "platform/ByteStream.h"
 #include "platform/ErrorReporter.h"
 #include "platform/GbkText.h"
 #include "platform/IniFile.h"
@@ -71,11 +71,6 @@ std::vector<std::string> Words(const std::string& Text) {
         Pos = End;
     }
     return Result;
-}
-
-std::vector<std::uint8_t> GbkBytes(const std::string& Text) {
-    const std::string Gbk = Utf8ToGbk(Text);
-    return {Gbk.begin(), Gbk.end()};
 }
 
 } // namespace
@@ -646,7 +641,7 @@ void TCustomPluginShare::SendChat(const std::string& Text) {
     if (Line.empty()) return;
     Line = CutToGbkBytes(Line, MaxChatBytes) + Suffix;
     if (!FHost) return;
-    SendTableFrame(TPluginFrame::Chat, GbkBytes(Line), 0);
+    SendFrame(0, TPluginFrameWriter::TableText(FOwnUserID, TPluginFrame::Chat, Line));
     if (OnChatText) OnChatText(this, FOwnUserID, Line);
     ShowChatText(Line, FOwnUserID);
 }
@@ -680,7 +675,8 @@ int TCustomPluginShare::SendBroadcast(const std::string& Text) {
         }
         FLastBroadcastTick = Now;
         FLastBroadcastText = Line;
-        SendTableFrame(TPluginFrame::Shout, GbkBytes("[" + FOwnNickName + "]:" + Line), 0);
+        SendFrame(0, TPluginFrameWriter::TableText(FOwnUserID, TPluginFrame::Shout,
+                                                   "[" + FOwnNickName + "]:" + Line));
         return 0;
     } catch (...) {
         return 1;
@@ -695,12 +691,7 @@ void TCustomPluginShare::SendFrame(std::int64_t Target, TBytes Frame) {
 }
 
 void TCustomPluginShare::SendTableFrame(std::uint8_t Sub, TBytes Payload, std::int64_t Target) {
-    TByteWriter Frame;
-    Frame.Write(std::uint8_t{TPluginFrame::TableMain})
-        .Write(FOwnUserID)
-        .Write(Sub)
-        .WriteBytes(Payload.data(), Payload.size());
-    SendFrame(Target, Frame.Bytes());
+    SendFrame(Target, TPluginFrameWriter::TableFrame(FOwnUserID, Sub, Payload));
 }
 
 void TCustomPluginShare::RequestSeat(std::uint8_t Seat, std::uint8_t Seated) {
@@ -713,8 +704,7 @@ void TCustomPluginShare::RequestSeat(std::uint8_t Seat, std::uint8_t Seated) {
                                      "退出", "不退出", QuitLifeCount);
         if (!Self || !Consented(Result)) return;
     }
-    const std::uint8_t Frame[] = {TPluginFrame::SeatRequestMain, Seat, Seated};
-    SendFrame(0, Frame);
+    SendFrame(0, TPluginFrameWriter::SeatRequest(Seat, Seated));
 }
 
 void TCustomPluginShare::SendReady() {
@@ -729,17 +719,7 @@ void TCustomPluginShare::SendGameData(TBytes Data, std::int64_t Target) {
 
 void TCustomPluginShare::SendServerData(TBytes Data) {
     if (FOwnSeated == 0 || Data.size() >= TPluginFrame::ServerDataArea) return;
-    TByteWriter Frame;
-    Frame.Write(std::uint8_t{TPluginFrame::ServerDataMain})
-        .Write(std::uint8_t{TPluginFrame::ServerData})
-        .Write(FOwnUserID)
-        .Write(std::int32_t{FOwnSeat})
-        .Write(static_cast<std::int32_t>(Data.size()))
-        .WriteBytes(Data.data(), Data.size());
-    std::vector<std::uint8_t> Bytes = Frame.Release();
-    // The frame always carries the whole data area.
-    Bytes.resize(TPluginFrame::ServerDataHeader + TPluginFrame::ServerDataArea, 0);
-    SendFrame(0, Bytes);
+    SendFrame(0, TPluginFrameWriter::ServerDataRequest(FOwnUserID, FOwnSeat, Data));
 }
 
 void TCustomPluginShare::SendTableByte(std::uint8_t Value) {
@@ -751,7 +731,7 @@ void TCustomPluginShare::SendTableBlock(std::span<const std::uint8_t, 61> Data) 
 }
 
 void TCustomPluginShare::SendKickRequest(std::int64_t UserID) {
-    SendTableFrame(TPluginFrame::KickRequest, TByteWriter().Write(UserID).Bytes(), FOwnUserID);
+    SendFrame(FOwnUserID, TPluginFrameWriter::UserRequest(FOwnUserID, TPluginFrame::KickRequest, UserID));
 }
 
 void TCustomPluginShare::SendVipRequest() {
@@ -759,12 +739,11 @@ void TCustomPluginShare::SendVipRequest() {
 }
 
 void TCustomPluginShare::SendSpaceRequest(std::int64_t UserID) {
-    SendTableFrame(TPluginFrame::SpaceRequest, TByteWriter().Write(UserID).Bytes(), FOwnUserID);
+    SendFrame(FOwnUserID, TPluginFrameWriter::UserRequest(FOwnUserID, TPluginFrame::SpaceRequest, UserID));
 }
 
 void TCustomPluginShare::SendUserFlag(std::uint8_t Value, std::int64_t UserID) {
-    if (!FBlocked)
-        SendTableFrame(TPluginFrame::UserFlag, TByteWriter().Write(UserID).Write(Value).Bytes(), 0);
+    if (!FBlocked) SendFrame(0, TPluginFrameWriter::UserFlag(FOwnUserID, UserID, Value));
 }
 
 void TCustomPluginShare::SendEnterTable() {
@@ -772,12 +751,12 @@ void TCustomPluginShare::SendEnterTable() {
 }
 
 void TCustomPluginShare::SendSetupAck() {
-    SendFrame(0, TByteWriter().Write(std::uint8_t{TPluginFrame::SetupAckMain}).Write(FOwnUserID).Bytes());
+    SendFrame(0, TPluginFrameWriter::SetupAck(FOwnUserID));
 }
 
 void TCustomPluginShare::SendLeave() {
     if (FOwnSeated != 0 && (FPluginClient || FGameRunning)) SendTableFrame(TPluginFrame::LeaveTable, {}, 0);
-    SendFrame(0, TByteWriter().Write(std::uint8_t{TPluginFrame::LeaveRoomMain}).Write(FOwnUserID).Bytes());
+    SendFrame(0, TPluginFrameWriter::LeaveRoom(FOwnUserID));
 }
 
 // ---- Panels and room services

@@ -1,6 +1,6 @@
-// The command frames between the host and the share hub. Byte 0 is the main type. Table frames are
-// [3][sender id, 8 bytes][sub type][payload]; server data frames are [4][sub][id, 8][value, 4][length, 4]
-// [data].
+// The command frames between the host and the share hub, which are also what passes between the host and
+// a game server. Byte 0 is the main type. Table frames are [3][sender id, 8 bytes][sub type][payload];
+// server data frames are [4][sub][id, 8][value, 4][length, 4][data]. TPluginFrameWriter writes them all.
 #pragma once
 
 #include <cstddef>
@@ -49,8 +49,12 @@ struct TPluginFrame {
         LeaveTable = 96,
     };
     enum TServerSub : std::uint8_t { ServerNotice0 = 0, ServerNotice1 = 1, ServerData = 2 };
+    // First bytes of the two game messages that the game client's base reads itself.
+    enum TGameMessage : std::uint8_t { SystemTextMessage = 254, TableSetupMessage = 255 };
 
     static constexpr std::size_t TableHeader = 10;       // main, sender id, sub
     static constexpr std::size_t ServerDataHeader = 18;  // main, sub, id, value, length
     static constexpr std::size_t ServerDataArea = 65519; // data bytes of an outgoing server data frame
+    static constexpr std::size_t MaxUsers = 200;         // records of one user list
+    static constexpr std::size_t MaxSystemText = 500;    // bytes of the system text message
 };

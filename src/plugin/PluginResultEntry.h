@@ -1,4 +1,5 @@
-// One user's line of a game result frame: 40 packed bytes; a frame carries at most 200 of them.
+// One user's line of a game result frame: 40 packed bytes. The frame carries a block of 8000 bytes with
+// room for 200 of them.
 #pragma once
 
 #include <cstddef>
@@ -18,3 +19,4 @@ static_assert(sizeof(TPluginResultEntry) == 40);
 static_assert(offsetof(TPluginResultEntry, BeanChange) == 24);
 
 constexpr std::size_t MaxResultEntries = 200;
+constexpr std::size_t ResultBlockSize = MaxResultEntries * sizeof(TPluginResultEntry);

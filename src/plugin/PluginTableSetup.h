@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #pragma pack(push, 1)
 struct TPluginTableSetup {
@@ -41,3 +42,6 @@ static_assert(offsetof(TPluginTableSetup, ScoreName) == 108);
 
 // The text of a counted string field of Size bytes; a length byte larger than the field is cut to it.
 std::string CountedString(const std::uint8_t* Field, std::size_t Size);
+// Writes the text into a counted string field of Size bytes: the GBK length, then as many whole characters
+// as fit in Size - 1 bytes, the rest zero.
+void WriteCountedString(std::string_view Utf8, std::uint8_t* Field, std::size_t Size);

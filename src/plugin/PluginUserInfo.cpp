@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+STRU_PLUGIN_USERINFO MakeUserInfo(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
+                                  std::string_view UserName, std::string_view NickName) {
+    STRU_PLUGIN_USERINFO User{};
+    User.Seat = Seat;
+    User.Seated = Seated;
+    User.UserID = UserID;
+    WriteGbkField(UserName, User.UserName, sizeof User.UserName);
+    WriteGbkField(NickName, User.NickName, sizeof User.NickName);
+    return User;
+}
+
 std::string ShownNickName(const std::uint8_t (&NickName)[20]) {
     std::string Name = ReadGbkField(NickName, sizeof NickName);
     std::erase_if(Name, [](char C) { return static_cast<unsigned char>(C) < 0x20; });

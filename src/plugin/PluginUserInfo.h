@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #pragma pack(push, 1)
 struct STRU_PLUGIN_USERINFO {
@@ -46,6 +47,10 @@ static_assert(offsetof(STRU_PLUGIN_USERINFO, Wins) == 131);
 static_assert(offsetof(STRU_PLUGIN_USERINFO, Disconnects) == 147);
 static_assert(offsetof(STRU_PLUGIN_USERINFO, VipLevel) == 151);
 static_assert(offsetof(STRU_PLUGIN_USERINFO, ExtraValue) == 194);
+
+// A record of a user at a seat, everything else zero; the names are written as GBK fields.
+STRU_PLUGIN_USERINFO MakeUserInfo(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
+                                  std::string_view UserName, std::string_view NickName);
 
 // The nickname as shown: the 20-byte field without the characters below the space.
 std::string ShownNickName(const std::uint8_t (&NickName)[20]);

@@ -2,8 +2,6 @@
 // their end, reports and goes on; afterwards it still answers a chat line.
 #include "TableTest.h"
 
-#include "TableSetupMessage.h"
-
 #include <cstring>
 #include <random>
 
@@ -21,7 +19,7 @@ protected:
     // The table still works: a chat line from another player passes the filter.
     void ExpectTableAnswers(const std::string& Context) {
         Forget();
-        ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "还在吗")), S_OK)
+        ASSERT_EQ(Send(TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, "还在吗")), S_OK)
             << Context;
         EXPECT_THAT(Host().FilteredTexts, ElementsAre("还在吗")) << Context;
     }
@@ -50,12 +48,12 @@ TFrame WithUInt16(TFrame Frame, std::size_t Offset, std::uint16_t Value) {
 }
 
 TEST_F(TBadFramesTest, ShortAndLyingFrames) {
-    const TFrame OneUser = TServerFrames::UserList({User(20001, "某人", 1, 0)});
-    const std::vector<TResultEntry> Three = {
+    const TFrame OneUser = TPluginFrameWriter::UserList({User(20001, "某人", 1, 0)});
+    const std::vector<TPluginResultEntry> Three = {
         {OwnUserID, 1, 1, 1, 1}, {SecondUserID, 1, 1, 1, 1}, {ThirdUserID, 1, 1, 1, 1}};
-    TTableSetupMessage Setup;
-    Setup.Players = {{OwnUserID, OwnNickName, 0, 0, 0}};
-    const TFrame SetupFrame = TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes());
+    TPluginTableSetupMessage Setup;
+    Setup.Players = {MakePlayerEntry(OwnUserID, OwnNickName, 0, 0, 0)};
+    const TFrame SetupFrame = TPluginFrameWriter::GameData(0, TPluginFrameWriter::TableSetupMessage(Setup));
     TFrame ServerData = {4, 2};
     ServerData.resize(22, 0);
 
@@ -64,39 +62,39 @@ TEST_F(TBadFramesTest, ShortAndLyingFrames) {
         TFrame Frame;
     } Cases[] = {
         {"seat change of 5 bytes", {14, 1, 2, 3, 4}},
-        {"seat change without its flags", Cut(TServerFrames::UserSeat(SecondUserID, 1, 1), 10)},
+        {"seat change without its flags", Cut(TPluginFrameWriter::UserSeat(SecondUserID, 1, 1), 10)},
         {"user list counting more users than it holds", WithInt32(OneUser, 1, 3)},
         {"user list counting 201 users", WithInt32(OneUser, 1, 201)},
         {"user list with a negative count", WithInt32(OneUser, 1, -1)},
         {"user list with half a record", Cut(OneUser, 5 + 100)},
         {"user list without a count", {9, 1}},
-        {"user enter with half a record", Cut(TServerFrames::UserEnter(User(20002, "某人", 1, 1)), 100)},
+        {"user enter with half a record", Cut(TPluginFrameWriter::UserEnter(User(20002, "某人", 1, 1)), 100)},
         {"user leave of 4 bytes", {12, 1, 2, 3}},
-        {"user state without the state", Cut(TServerFrames::UserState(SecondUserID, 1), 9)},
-        {"user value without the value", Cut(TServerFrames::UserValue(SecondUserID, 1), 11)},
-        {"result block shorter than its count", Cut(TServerFrames::GameResult(1, Three), 6 + 40)},
-        {"result counting 201 entries", WithInt32(TServerFrames::GameResult(1, Three), 2, 201)},
-        {"result counting past the block", WithInt32(TServerFrames::GameResult(1, Three), 2, 0x7FFFFFFF)},
+        {"user state without the state", Cut(TPluginFrameWriter::UserState(SecondUserID, 1), 9)},
+        {"user value without the value", Cut(TPluginFrameWriter::UserValue(SecondUserID, 1), 11)},
+        {"result block shorter than its count", Cut(TPluginFrameWriter::GameResult(1, Three), 6 + 40)},
+        {"result counting 201 entries", WithInt32(TPluginFrameWriter::GameResult(1, Three), 2, 201)},
+        {"result counting past the block", WithInt32(TPluginFrameWriter::GameResult(1, Three), 2, 0x7FFFFFFF)},
         {"result without a count", {16, 1, 3}},
-        {"table frame of 9 bytes", Cut(TServerFrames::TableFrame(SecondUserID, 67), 9)},
+        {"table frame of 9 bytes", Cut(TPluginFrameWriter::TableFrame(SecondUserID, 67), 9)},
         {"table frame of 1 byte", {3}},
-        {"ready without its flag", Cut(TServerFrames::UserReady(SecondUserID), 10 + 5)},
+        {"ready without its flag", Cut(TPluginFrameWriter::UserReady(SecondUserID), 10 + 5)},
         {"user flag without its value",
-         Cut(TServerFrames::TableFrame(0, 33, std::vector<std::uint8_t>(9, 0)), 10 + 4)},
-        {"bank result of 2 bytes", TServerFrames::TableFrame(0, TServerFrames::BankResult, {1, 0})},
-        {"prop notice without payload", TServerFrames::TableFrame(0, TServerFrames::PropNotice)},
-        {"empty game data", TServerFrames::TableFrame(0, TServerFrames::GameData)},
+         Cut(TPluginFrameWriter::TableFrame(0, 33, std::vector<std::uint8_t>(9, 0)), 10 + 4)},
+        {"bank result of 2 bytes", TPluginFrameWriter::TableFrame(0, TPluginFrame::BankResult, TFrame{1, 0})},
+        {"prop notice without payload", TPluginFrameWriter::TableFrame(0, TPluginFrame::PropNotice)},
+        {"empty game data", TPluginFrameWriter::GameData(0, {})},
         {"table setup cut short", Cut(SetupFrame, 10 + 60)},
         {"table setup counting more players than it holds", WithInt32(SetupFrame, 10 + 148, 5)},
         {"table setup counting 201 players", WithInt32(SetupFrame, 10 + 148, 201)},
         {"system text message without NUL",
-         TServerFrames::TableFrame(0, TServerFrames::GameData, {254, 'a', 'b'})},
-        {"bulletin whose length passes the end", WithUInt16(TServerFrames::Bulletin("公告内容"), 1, 3000)},
+         TPluginFrameWriter::GameData(0, TFrame{254, 'a', 'b'})},
+        {"bulletin whose length passes the end", WithUInt16(TPluginFrameWriter::Bulletin("公告内容"), 1, 3000)},
         {"bulletin of 1 byte", {25}},
         {"bulletin of 2 bytes", {25, 9}},
         {"show table of 1 byte", {26}},
         {"user text of 5 bytes", {31, 1, 2, 3, 4}},
-        {"user text without text", Cut(TServerFrames::UserText(SecondUserID, ""), 9)},
+        {"user text without text", Cut(TPluginFrameWriter::UserText(SecondUserID, ""), 9)},
         {"server data without its header", {4, 2, 1}},
         {"server data longer than it is", WithInt32(ServerData, 14, 1000)},
         {"server data with a negative length", WithInt32(ServerData, 14, -1)},
@@ -131,7 +129,7 @@ TEST_F(TBadFramesTest, RandomPayloadsOfEveryLengthForEveryTableSubType) {
             std::vector<std::uint8_t> Payload(Length);
             for (std::uint8_t& Each : Payload)
                 Each = static_cast<std::uint8_t>(Byte(Random));
-            SendExact(TServerFrames::TableFrame(SecondUserID, static_cast<std::uint8_t>(Sub), Payload));
+            SendExact(TPluginFrameWriter::TableFrame(SecondUserID, static_cast<std::uint8_t>(Sub), Payload));
         }
     }
     ExpectTableAnswers("after random table frames");
@@ -146,7 +144,7 @@ TEST_F(TBadFramesTest, RandomGameMessagesOfEveryLengthForEveryFirstByte) {
             for (std::uint8_t& Each : Message)
                 Each = static_cast<std::uint8_t>(Byte(Random));
             Message[0] = static_cast<std::uint8_t>(First);
-            SendExact(TServerFrames::TableFrame(0, TServerFrames::GameData, Message));
+            SendExact(TPluginFrameWriter::GameData(0, Message));
         }
     }
     ExpectTableAnswers("after random game messages");

@@ -1,8 +1,6 @@
 // The entry object's thirteen operations, as the host sees their effects.
 #include "TableTest.h"
 
-#include "TableSetupMessage.h"
-
 #include "platform/GbkText.h"
 
 #include <QApplication>
@@ -81,7 +79,7 @@ TEST_F(TEntryObjectTest, StartFailsWithTheResultOfAFailingHostRequest) {
 }
 
 TEST_F(TEntryObjectTest, CommandsWithoutLengthOrBeforeTheStartDoNothing) {
-    const TFrame Chat = TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "你好");
+    const TFrame Chat = TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, "你好");
     IPluginInterface50* Unstarted = NewPlugin();
     Forget();
     EXPECT_EQ(Unstarted->DoCommand(static_cast<std::int32_t>(Chat.size()), Chat.data()), S_OK);
@@ -158,7 +156,7 @@ TEST_P(TClosePluginTest, SendsTheLeaveFramesAndClosesTheTableOnce) {
     StartTable();
     if (GetParam().SeatedOwn >= 0) FillRoom(static_cast<std::uint8_t>(GetParam().SeatedOwn));
     if (GetParam().GameRunning) {
-        ASSERT_EQ(Send(TServerFrames::TableFrame(0, TServerFrames::GameStart)), S_OK);
+        ASSERT_EQ(Send(TPluginFrameWriter::TableFrame(0, TPluginFrame::GameStart)), S_OK);
     }
     Forget();
 
@@ -208,10 +206,10 @@ TEST_F(TEntryObjectTest, ClosingTheWindowDuringAGameAsksAndAnUnansweredQuestionK
     if (!TableHas(GameClient) || !TableHas(DialogPanel))
         GTEST_SKIP() << "the table has no game client or dialog yet";
     FillRoom(1);
-    TTableSetupMessage Setup;
-    Setup.LeaveRule1 = 1;
-    ASSERT_EQ(Send(TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes())), S_OK);
-    ASSERT_EQ(Send(TServerFrames::TableFrame(0, TServerFrames::GameStart)), S_OK);
+    TPluginTableSetupMessage Setup;
+    Setup.TableSetup.LeaveRule1 = 1;
+    ASSERT_EQ(Send(TPluginFrameWriter::GameData(0, TPluginFrameWriter::TableSetupMessage(Setup))), S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::TableFrame(0, TPluginFrame::GameStart)), S_OK);
     Forget();
 
     QWidget* Window = TableWindow();

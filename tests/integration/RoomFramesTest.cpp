@@ -2,8 +2,6 @@
 // the filter, sounds played, and the table closed.
 #include "TableTest.h"
 
-#include "TableSetupMessage.h"
-
 #include "platform/GbkText.h"
 
 namespace {
@@ -17,15 +15,15 @@ protected:
         TTableTest::SetUp();
         StartTable();
     }
-    HRESULT SendSetup(const TTableSetupMessage& Setup) {
-        return Send(TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes()));
+    HRESULT SendSetup(const TPluginTableSetupMessage& Setup) {
+        return Send(TPluginFrameWriter::GameData(0, TPluginFrameWriter::TableSetupMessage(Setup)));
     }
     // The table setup naming the three players of FillRoom.
-    static TTableSetupMessage RoomSetup() {
-        TTableSetupMessage Setup;
-        Setup.Players = {{OwnUserID, OwnNickName, 0, 0, 3},
-                         {SecondUserID, "玩家二", 1, 0, 3},
-                         {ThirdUserID, "Alice", 2, 0, 3}};
+    static TPluginTableSetupMessage RoomSetup() {
+        TPluginTableSetupMessage Setup;
+        Setup.Players = {MakePlayerEntry(OwnUserID, OwnNickName, 0, 0, 3),
+                         MakePlayerEntry(SecondUserID, "玩家二", 1, 0, 3),
+                         MakePlayerEntry(ThirdUserID, "Alice", 2, 0, 3)};
         return Setup;
     }
 };
@@ -34,7 +32,7 @@ protected:
 
 TEST_F(TRoomFramesTest, UserListSeatsThePlayersWithTheSeatSound) {
     ASSERT_EQ(
-        Send(TServerFrames::UserList({User(OwnUserID, OwnNickName, 0, 1), User(SecondUserID, "玩家二", 1, 1),
+        Send(TPluginFrameWriter::UserList({User(OwnUserID, OwnNickName, 0, 1), User(SecondUserID, "玩家二", 1, 1),
                                       User(ThirdUserID, "玩家三", 2, 0)})),
         S_OK);
     EXPECT_THAT(Played(), ElementsAre("Public_BeOn.wav", "Public_BeOn.wav"));
@@ -44,7 +42,7 @@ TEST_F(TRoomFramesTest, UserListSeatsThePlayersWithTheSeatSound) {
 TEST_F(TRoomFramesTest, PlayerWhoIsNotSeatedAsksForHisSeat) {
     struct TCase {
         const char* Name;
-        std::vector<TUserRecord> Users;
+        std::vector<STRU_PLUGIN_USERINFO> Users;
         TFrame Request;
     } Cases[] = {
         {"watching at seat 2",
@@ -54,7 +52,7 @@ TEST_F(TRoomFramesTest, PlayerWhoIsNotSeatedAsksForHisSeat) {
     };
     for (const TCase& Case : Cases) {
         StartTable();
-        ASSERT_EQ(Send(TServerFrames::UserList(Case.Users)), S_OK);
+        ASSERT_EQ(Send(TPluginFrameWriter::UserList(Case.Users)), S_OK);
         EXPECT_THAT(SentFrames(), ElementsAre(Case.Request)) << Case.Name;
     }
 }
@@ -63,9 +61,9 @@ TEST_F(TRoomFramesTest, UserListKeepsTheCopyOfAUserItAlreadyKnows) {
     FillRoom();
     // The second player again, now at the empty seat watching: the known copy (seated at 1) stays, so
     // nobody stands up or sits down.
-    ASSERT_EQ(Send(TServerFrames::UserList({User(SecondUserID, "玩家二", 2, 0)})), S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::UserList({User(SecondUserID, "玩家二", 2, 0)})), S_OK);
     EXPECT_THAT(Played(), IsEmpty());
-    ASSERT_EQ(Send(TServerFrames::UserLeave(SecondUserID)), S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::UserLeave(SecondUserID)), S_OK);
     EXPECT_THAT(Played(), ElementsAre("Public_BeOff.wav")); // he still held his seat
 }
 
@@ -73,7 +71,7 @@ TEST_F(TRoomFramesTest, EnteringUsersTakeTheirSeats) {
     FillRoom();
     struct TCase {
         const char* Name;
-        TUserRecord User;
+        STRU_PLUGIN_USERINFO User;
         std::vector<std::string> Sounds;
     } Cases[] = {
         {"a watcher", User(20001, "看客", 1, 0), {}},
@@ -83,7 +81,7 @@ TEST_F(TRoomFramesTest, EnteringUsersTakeTheirSeats) {
     };
     for (const TCase& Case : Cases) {
         Forget();
-        ASSERT_EQ(Send(TServerFrames::UserEnter(Case.User)), S_OK);
+        ASSERT_EQ(Send(TPluginFrameWriter::UserEnter(Case.User)), S_OK);
         EXPECT_EQ(Played(), Case.Sounds) << Case.Name;
         EXPECT_THAT(Host().Frames, IsEmpty()) << Case.Name;
     }
@@ -103,7 +101,7 @@ TEST_F(TRoomFramesTest, LeavingUsers) {
     for (const TCase& Case : Cases) {
         StartTable();
         FillRoom();
-        ASSERT_EQ(Send(TServerFrames::UserLeave(Case.UserID)), S_OK);
+        ASSERT_EQ(Send(TPluginFrameWriter::UserLeave(Case.UserID)), S_OK);
         EXPECT_EQ(Played(), Case.Sounds) << Case.Name;
         if (Case.Closes) {
             EXPECT_EQ(SentFrames(), SeatedLeaveFrames()) << Case.Name;
@@ -122,20 +120,20 @@ TEST_F(TRoomFramesTest, SeatChanges) {
         std::vector<std::string> Sounds;
         std::vector<TFrame> LeaveFrames; // what closing the table sends afterwards
     } Cases[] = {
-        {"unchanged", TServerFrames::UserSeat(OwnUserID, 0, 0, 0), {}, SeatedLeaveFrames()},
+        {"unchanged", TPluginFrameWriter::UserSeat(OwnUserID, 0, 0, 0), {}, SeatedLeaveFrames()},
         {"own player stands up",
-         TServerFrames::UserSeat(OwnUserID, 0, 0),
+         TPluginFrameWriter::UserSeat(OwnUserID, 0, 0),
          {"Public_BeOff.wav"},
          {LeaveRoomFrame(OwnUserID)}},
         {"another player stands up",
-         TServerFrames::UserSeat(SecondUserID, 1, 0),
+         TPluginFrameWriter::UserSeat(SecondUserID, 1, 0),
          {"Public_BeOff.wav"},
          SeatedLeaveFrames()},
         {"another player moves",
-         TServerFrames::UserSeat(ThirdUserID, 1, 1),
+         TPluginFrameWriter::UserSeat(ThirdUserID, 1, 1),
          {"Public_BeOn.wav"},
          SeatedLeaveFrames()},
-        {"a stranger", TServerFrames::UserSeat(99999, 1, 1), {}, SeatedLeaveFrames()},
+        {"a stranger", TPluginFrameWriter::UserSeat(99999, 1, 1), {}, SeatedLeaveFrames()},
     };
     for (const TCase& Case : Cases) {
         StartTable();
@@ -155,7 +153,7 @@ TEST_F(TRoomFramesTest, ResultLinesPassTheFilter) {
     FillRoom();
     ASSERT_EQ(SendSetup(RoomSetup()), S_OK);
     Forget();
-    ASSERT_EQ(Send(TServerFrames::GameResult(1, {{OwnUserID, 10, 110, 200, 1200},
+    ASSERT_EQ(Send(TPluginFrameWriter::GameResult(1, {{OwnUserID, 10, 110, 200, 1200},
                                                  {SecondUserID, -5, 95, -100, 900},
                                                  {ThirdUserID, 0, 100, -100, 900}})),
               S_OK);
@@ -167,7 +165,7 @@ TEST_F(TRoomFramesTest, ResultLinesPassTheFilter) {
 
 TEST_F(TRoomFramesTest, ResultLinesFollowKindSwitchesAndHiddenUsers) {
     if (!TableHas(GameClient)) GTEST_SKIP() << "the table has no game client yet";
-    const std::vector<TResultEntry> Entries = {{OwnUserID, 10, 110, 200, 1200},
+    const std::vector<TPluginResultEntry> Entries = {{OwnUserID, 10, 110, 200, 1200},
                                                {SecondUserID, -10, 90, -200, 800}};
     struct TCase {
         const char* Name;
@@ -186,13 +184,13 @@ TEST_F(TRoomFramesTest, ResultLinesFollowKindSwitchesAndHiddenUsers) {
     for (const TCase& Case : Cases) {
         StartTable();
         FillRoom();
-        TTableSetupMessage Setup = RoomSetup();
-        Setup.ScoreLines = Case.ScoreLines;
-        Setup.BeanLines = Case.BeanLines;
-        Setup.HideUserInfo = Case.HideUserInfo;
+        TPluginTableSetupMessage Setup = RoomSetup();
+        Setup.TableSetup.ScoreLines = Case.ScoreLines;
+        Setup.TableSetup.BeanLines = Case.BeanLines;
+        Setup.TableSetup.HideUserInfo = Case.HideUserInfo;
         ASSERT_EQ(SendSetup(Setup), S_OK);
         Forget();
-        ASSERT_EQ(Send(TServerFrames::GameResult(Case.Kind, Entries)), S_OK);
+        ASSERT_EQ(Send(TPluginFrameWriter::GameResult(Case.Kind, Entries)), S_OK);
         EXPECT_EQ(Host().FilteredTexts, Case.Texts) << Case.Name;
     }
 }
@@ -208,21 +206,21 @@ TEST_F(TRoomFramesTest, ChatLinesFromOthersPassTheFilterAndSound) {
         std::vector<std::string> Sounds;
     } Cases[] = {
         {"chat from another player",
-         TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "大家好"),
+         TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, "大家好"),
          {"大家好"},
          {"Public_Information.wav"}},
         {"chat from the own player",
-         TServerFrames::TableText(OwnUserID, TServerFrames::Chat, "大家好"),
+         TPluginFrameWriter::TableText(OwnUserID, TPluginFrame::Chat, "大家好"),
          {},
          {}},
-        {"empty chat", TServerFrames::TableText(SecondUserID, TServerFrames::Chat, ""), {}, {}},
+        {"empty chat", TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, ""), {}, {}},
         {"a line category as sender",
-         TServerFrames::TableText(8, TServerFrames::Chat, "房间消息"),
+         TPluginFrameWriter::TableText(8, TPluginFrame::Chat, "房间消息"),
          {"房间消息"},
          {}},
-        {"user text", TServerFrames::UserText(ThirdUserID, "你好"), {"你好"}, {"Public_Information.wav"}},
-        {"user text of a category", TServerFrames::UserText(6, "结果"), {"结果"}, {}},
-        {"user text from the own player", TServerFrames::UserText(OwnUserID, "我"), {"我"}, {}},
+        {"user text", TPluginFrameWriter::UserText(ThirdUserID, "你好"), {"你好"}, {"Public_Information.wav"}},
+        {"user text of a category", TPluginFrameWriter::UserText(6, "结果"), {"结果"}, {}},
+        {"user text from the own player", TPluginFrameWriter::UserText(OwnUserID, "我"), {"我"}, {}},
     };
     for (const TCase& Case : Cases) {
         Forget();
@@ -234,10 +232,10 @@ TEST_F(TRoomFramesTest, ChatLinesFromOthersPassTheFilterAndSound) {
 }
 
 TEST_F(TRoomFramesTest, UserTextEndsAtItsNulAndAt200Bytes) {
-    TFrame WithTail = TServerFrames::UserText(SecondUserID, "前半");
+    TFrame WithTail = TPluginFrameWriter::UserText(SecondUserID, "前半");
     WithTail.insert(WithTail.end(), {'x', 'y', 'z'});
-    TFrame Long = TServerFrames::UserText(SecondUserID, std::string(250, 'a'));
-    TFrame Unterminated = TServerFrames::UserText(SecondUserID, "abc");
+    TFrame Long = TPluginFrameWriter::UserText(SecondUserID, std::string(250, 'a'));
+    TFrame Unterminated = TPluginFrameWriter::UserText(SecondUserID, "abc");
     Unterminated.pop_back();
     struct TCase {
         const char* Name;
@@ -259,9 +257,9 @@ TEST_F(TRoomFramesTest, HostFilterRewritesOrDropsLines) {
     Host().Filter = [](const std::string& Text) {
         return Text == "坏话" ? std::string() : "**" + Text + "**";
     };
-    ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "坏话")), S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, "坏话")), S_OK);
     EXPECT_THAT(Played(), IsEmpty()); // a dropped line makes no sound
-    ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "好话")), S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, "好话")), S_OK);
     EXPECT_THAT(Played(), ElementsAre("Public_Information.wav"));
     EXPECT_THAT(Host().FilteredTexts, ElementsAre("坏话", "好话"));
 }
@@ -270,7 +268,7 @@ TEST_F(TRoomFramesTest, ChatActionKeyPlaysItsSound) {
     Table().Folder.AddSound("Wave.wav");
     Table().Folder.WriteOptions("[ActionSound]\n&挥手=Wave.wav\n");
     StartTable();
-    ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "你好&挥手")), S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, "你好&挥手")), S_OK);
     EXPECT_THAT(Host().FilteredTexts, ElementsAre("你好&挥手"));
     EXPECT_THAT(Played(), ElementsAre("Wave.wav", "Public_Information.wav"));
 }
@@ -281,8 +279,8 @@ TEST_F(TRoomFramesTest, FailingHostRequestEndsOnlyTheCommandInProgress) {
         int Operation;
         TFrame Frame;
     } Cases[] = {
-        {"filter fails", 6, TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "你好")},
-        {"send fails", 19, TServerFrames::UserList({User(OwnUserID, OwnNickName, 1, 0)})},
+        {"filter fails", 6, TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, "你好")},
+        {"send fails", 19, TPluginFrameWriter::UserList({User(OwnUserID, OwnNickName, 1, 0)})},
     };
     for (const TCase& Case : Cases) {
         StartTable();
@@ -291,7 +289,7 @@ TEST_F(TRoomFramesTest, FailingHostRequestEndsOnlyTheCommandInProgress) {
         EXPECT_THAT(Played(), IsEmpty()) << Case.Name;
         EXPECT_THAT(Host().Frames, IsEmpty()) << Case.Name;
         Host().Failures.clear();
-        ASSERT_EQ(Send(TServerFrames::TableText(SecondUserID, TServerFrames::Chat, "还在")), S_OK);
+        ASSERT_EQ(Send(TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, "还在")), S_OK);
         EXPECT_EQ(Host().FilteredTexts.back(), "还在") << Case.Name;
     }
 }
@@ -299,8 +297,8 @@ TEST_F(TRoomFramesTest, FailingHostRequestEndsOnlyTheCommandInProgress) {
 // --- game start and end, ready ---
 
 TEST_F(TRoomFramesTest, GameStartAndEndMarkers) {
-    const TFrame Start = TServerFrames::TableFrame(0, TServerFrames::GameStart);
-    const TFrame End = TServerFrames::TableFrame(0, TServerFrames::GameEnd);
+    const TFrame Start = TPluginFrameWriter::TableFrame(0, TPluginFrame::GameStart);
+    const TFrame End = TPluginFrameWriter::TableFrame(0, TPluginFrame::GameEnd);
     struct TCase {
         const char* Name;
         std::vector<TFrame> Frames;
@@ -330,10 +328,10 @@ TEST_F(TRoomFramesTest, GameStartAndEndMarkers) {
 
 TEST_F(TRoomFramesTest, ReadyOfAPlayerPlaysTheReadySound) {
     FillRoom();
-    ASSERT_EQ(Send(TServerFrames::UserReady(SecondUserID, 0)), S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::UserReady(SecondUserID, 0)), S_OK);
     EXPECT_THAT(Played(), IsEmpty());
-    ASSERT_EQ(Send(TServerFrames::UserReady(SecondUserID, 1)), S_OK);
-    ASSERT_EQ(Send(TServerFrames::UserReady(99999, 1)), S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::UserReady(SecondUserID, 1)), S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::UserReady(99999, 1)), S_OK);
     EXPECT_THAT(Played(), ElementsAre("Ready.wav", "Ready.wav"));
     EXPECT_THAT(Host().Frames, IsEmpty());
 }
@@ -357,19 +355,19 @@ TEST_F(TRoomFramesTest, FramesWithoutHostVisibleEffectSendAndFilterNothing) {
     TFrame ServerData = {4, 2};
     ServerData.resize(18, 0);
     const TFrame Cases[] = {
-        TServerFrames::TableText(SecondUserID, TServerFrames::Shout, "[玩家二]:喊话"),
-        TServerFrames::TableText(OwnUserID, TServerFrames::Shout, "[玩家一]:喊话"),
-        TServerFrames::TableText(0, TServerFrames::SystemText, "系统消息"),
-        TServerFrames::TableText(0, TServerFrames::SystemText, "@$事件"),
-        TServerFrames::TableText(0, TServerFrames::ColorText, "12@彩色消息"),
-        TServerFrames::TableText(0, TServerFrames::ColorText, "0@不显示"),
-        TServerFrames::TableFrame(0, TServerFrames::PropNotice, {0, 1, 2}),
-        TServerFrames::TableFrame(0, TServerFrames::BankResult, std::vector<std::uint8_t>(11, 0)),
-        TServerFrames::TableFrame(OwnUserID, 99),
-        TServerFrames::Bulletin("公告"),
-        TServerFrames::ShowTable(1),
-        TServerFrames::UserState(SecondUserID, 2),
-        TServerFrames::UserValue(SecondUserID, 42),
+        TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Shout, "[玩家二]:喊话"),
+        TPluginFrameWriter::TableText(OwnUserID, TPluginFrame::Shout, "[玩家一]:喊话"),
+        TPluginFrameWriter::TableText(0, TPluginFrame::SystemText, "系统消息"),
+        TPluginFrameWriter::TableText(0, TPluginFrame::SystemText, "@$事件"),
+        TPluginFrameWriter::TableText(0, TPluginFrame::ColorText, "12@彩色消息"),
+        TPluginFrameWriter::TableText(0, TPluginFrame::ColorText, "0@不显示"),
+        TPluginFrameWriter::TableFrame(0, TPluginFrame::PropNotice, TFrame{0, 1, 2}),
+        TPluginFrameWriter::TableFrame(0, TPluginFrame::BankResult, std::vector<std::uint8_t>(11, 0)),
+        TPluginFrameWriter::TableFrame(OwnUserID, 99),
+        TPluginFrameWriter::Bulletin("公告"),
+        TPluginFrameWriter::ShowTable(1),
+        TPluginFrameWriter::UserState(SecondUserID, 2),
+        TPluginFrameWriter::UserValue(SecondUserID, 42),
         ServerData,
         {23, 1, 2, 3},
         {99, 1, 2, 3},

@@ -97,21 +97,16 @@ void TTableTest::Forget() {
     Table().Sounds.Mark();
 }
 
-TUserRecord TTableTest::User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat,
+STRU_PLUGIN_USERINFO TTableTest::User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat,
                              std::uint8_t Seated) {
-    TUserRecord Record;
-    Record.UserID = UserID;
-    Record.UserName = "user" + std::to_string(UserID);
-    Record.NickName = NickName;
-    Record.Seat = Seat;
-    Record.Seated = Seated;
+    STRU_PLUGIN_USERINFO Record = MakeUserInfo(UserID, Seat, Seated, "user" + std::to_string(UserID), NickName);
     Record.Beans = 1000;
     Record.Score = 100;
     return Record;
 }
 
 void TTableTest::FillRoom(std::uint8_t SeatedOwn) {
-    ASSERT_EQ(Send(TServerFrames::UserList({User(OwnUserID, OwnNickName, 0, SeatedOwn),
+    ASSERT_EQ(Send(TPluginFrameWriter::UserList({User(OwnUserID, OwnNickName, 0, SeatedOwn),
                                             User(SecondUserID, "玩家二", 1, 1),
                                             User(ThirdUserID, "玩家三", 2, 1)})),
               S_OK);

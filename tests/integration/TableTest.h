@@ -5,8 +5,8 @@
 
 #include "ModalWatcher.h"
 #include "RecordingHost.h"
-#include "ServerFrames.h"
 #include "TableModule.h"
+#include "plugin/PluginFrameWriter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+using TFrame = std::vector<std::uint8_t>;
 
 class TTableTest : public testing::Test {
 protected:
@@ -47,15 +49,15 @@ protected:
     // The user list of the room: the own player and two others seated at 0, 1, 2 (SeatedOwn 0: the own
     // player watches at seat 0); then forgets what it caused.
     void FillRoom(std::uint8_t SeatedOwn = 1);
-    static TUserRecord User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat,
+    static STRU_PLUGIN_USERINFO User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat,
                             std::uint8_t Seated);
 
     std::vector<std::string> Played() const { return Table().Sounds.Played(); }
     std::vector<TFrame> SentFrames() const;
 
     // Frames the table sends.
-    static TFrame EnterFrame(std::int64_t UserID) { return TServerFrames::TableFrame(UserID, 2); }
-    static TFrame LeaveSeatFrame(std::int64_t UserID) { return TServerFrames::TableFrame(UserID, 0x60); }
+    static TFrame EnterFrame(std::int64_t UserID) { return TPluginFrameWriter::TableFrame(UserID, 2); }
+    static TFrame LeaveSeatFrame(std::int64_t UserID) { return TPluginFrameWriter::TableFrame(UserID, 0x60); }
     static TFrame LeaveRoomFrame(std::int64_t UserID);
     static TFrame SetupAckFrame(std::int64_t UserID);
     // What closing the table sends while the own player sits: the leave-seat frame (when the table has a

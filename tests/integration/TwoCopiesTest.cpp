@@ -36,7 +36,7 @@ TEST_F(TTwoCopiesTest, SecondEntryObjectAtTheSameTableIsRefused) {
 
     // The refused copy stays closed; the first one is untouched and still plays.
     EXPECT_THAT(Host().Calls, Not(Contains(19)));
-    ASSERT_EQ(First->DoCommand(10, TServerFrames::TableFrame(0, TServerFrames::GameStart).data()), S_OK);
+    ASSERT_EQ(First->DoCommand(10, TPluginFrameWriter::TableFrame(0, TPluginFrame::GameStart).data()), S_OK);
     EXPECT_THAT(Host().FilteredTexts, ElementsAre("****游戏开始****"));
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using F = TServerFrames;
+using F = TPluginFrameWriter;
 
 constexpr std::int64_t Zhang = 30001;
 
@@ -85,8 +85,8 @@ TEST_F(Chat, TextWithoutTemplateIsSentAsTypedAndCutTo200Bytes) {
 
 TEST_F(Chat, LinesOfOthersPassTheHostFilterAndPlayTheInformationSound) {
     Host->Filter = [](const std::string& Text) { return Text == "脏话" ? std::string() : "[" + Text + "]"; };
-    Command(F::TableText(Zhang, F::Chat, "你好"));
-    Command(F::TableText(Zhang, F::Chat, "脏话"));
+    Command(F::TableText(Zhang, TPluginFrame::Chat, "你好"));
+    Command(F::TableText(Zhang, TPluginFrame::Chat, "脏话"));
     EXPECT_EQ(TakeLog(), (TCallLog{"client.OnChatText 30001 [你好]", "chat.AddLine 30001 [你好]"}));
     EXPECT_EQ(Host->FilteredTexts, (std::vector<std::string>{"你好", "脏话"}));
     EXPECT_TRUE(Played("Public_Information.wav"));
@@ -101,7 +101,7 @@ TEST_F(Chat, BlockingWorksBySlotOfTheUserId) {
     };
     const auto Shown = [&](std::int64_t Sender) {
         TakeLog();
-        Command(F::TableText(Sender, F::Chat, "话"));
+        Command(F::TableText(Sender, TPluginFrame::Chat, "话"));
         return !TakeLog().empty();
     };
     Block(205);
@@ -121,7 +121,7 @@ TEST_F(Chat, BlockingWorksBySlotOfTheUserId) {
 
 TEST_F(Chat, NegativeSenderIdsHaveASlotToo) {
     EXPECT_EQ(Share.BlockedSender(-5), 0);
-    Command(F::TableText(-5, F::Chat, "话"));
+    Command(F::TableText(-5, TPluginFrame::Chat, "话"));
     EXPECT_EQ(TakeLog().size(), 2u);
 }
 
@@ -129,8 +129,8 @@ TEST_F(Chat, OwnShoutsAreShownEvenWhenShoutsAreOff) {
     WriteOptions("[Option]\nNeedShout=0\n");
     Share.LoadOptions();
     TakeLog();
-    Command(F::TableText(Zhang, F::Shout, "[张三]:喂"));
-    Command(F::TableText(OwnID, F::Shout, "[自己]:喂"));
+    Command(F::TableText(Zhang, TPluginFrame::Shout, "[张三]:喂"));
+    Command(F::TableText(OwnID, TPluginFrame::Shout, "[自己]:喂"));
     EXPECT_EQ(TakeLog(), (TCallLog{"client.OnChatText 10 [自己]:喂", "chat.AddLine 10 [自己]:喂"}));
 }
 

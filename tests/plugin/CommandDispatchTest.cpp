@@ -59,51 +59,51 @@ TEST_P(CommandDispatch, ReachesItsHandlers) {
     EXPECT_TRUE(Errors.empty());
 }
 
-using F = TServerFrames;
+using F = TPluginFrameWriter;
 const TFrameBytes BankPayload = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const TFrameBytes ResultFrame = F::GameResult(2, {{Zhang, 5, 105, -5, 95}});
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMainAndSubType, CommandDispatch,
     testing::Values(
-        TDispatchCase{"GameData", F::TableFrame(7, F::GameData, {1, 2, 3}), {"client.OnGameData 010203 7"}},
-        TDispatchCase{"GameScene", F::TableFrame(0, F::GameScene, {4, 5}), {"client.OnGameScene 0405"}},
+        TDispatchCase{"GameData", F::GameData(7, TFrameBytes{1, 2, 3}), {"client.OnGameData 010203 7"}},
+        TDispatchCase{"GameScene", F::TableFrame(0, TPluginFrame::GameScene, TFrameBytes{4, 5}), {"client.OnGameScene 0405"}},
         TDispatchCase{"UserReady", F::UserReady(Zhang), {"client.OnUserReady 1"}},
         TDispatchCase{"UserReadyWithoutFlag", F::UserReady(Zhang, 0), {}},
-        TDispatchCase{"PropNotice0", F::TableFrame(0, F::PropNotice, {0, 9}), {"client.OnPropNotice0 09"}},
-        TDispatchCase{"PropNotice1", F::TableFrame(0, F::PropNotice, {1, 8}), {"client.OnPropNotice1 08"}},
-        TDispatchCase{"PropNoticeOfOtherKind", F::TableFrame(0, F::PropNotice, {2, 8}), {}},
+        TDispatchCase{"PropNotice0", F::TableFrame(0, TPluginFrame::PropNotice, TFrameBytes{0, 9}), {"client.OnPropNotice0 09"}},
+        TDispatchCase{"PropNotice1", F::TableFrame(0, TPluginFrame::PropNotice, TFrameBytes{1, 8}), {"client.OnPropNotice1 08"}},
+        TDispatchCase{"PropNoticeOfOtherKind", F::TableFrame(0, TPluginFrame::PropNotice, TFrameBytes{2, 8}), {}},
         TDispatchCase{"BankResult",
-                      F::TableFrame(0, F::BankResult, BankPayload),
+                      F::TableFrame(0, TPluginFrame::BankResult, BankPayload),
                       {"client.OnBankResult 0101000000000000000000 存入成功。"}},
         TDispatchCase{"OwnFlag",
-                      F::TableFrame(0, F::UserFlag, IdAndByte(TShareFixture::OwnID, 5)),
+                      F::TableFrame(0, TPluginFrame::UserFlag, IdAndByte(TShareFixture::OwnID, 5)),
                       {"client.OnOwnFlag 5"}},
-        TDispatchCase{"FlagOfAnotherUser", F::TableFrame(0, F::UserFlag, IdAndByte(Zhang, 5)), {}},
+        TDispatchCase{"FlagOfAnotherUser", F::TableFrame(0, TPluginFrame::UserFlag, IdAndByte(Zhang, 5)), {}},
         TDispatchCase{"GameStart",
-                      F::TableFrame(0, F::GameStart),
+                      F::TableFrame(0, TPluginFrame::GameStart),
                       {"client.OnChatText 8 ****游戏开始****", "chat.AddLine 8 ****游戏开始****",
                        "client.OnGameStart"}},
-        TDispatchCase{"GameEndWithoutGame", F::TableFrame(0, F::GameEnd), {"client.OnGameEnd"}},
+        TDispatchCase{"GameEndWithoutGame", F::TableFrame(0, TPluginFrame::GameEnd), {"client.OnGameEnd"}},
         TDispatchCase{"SystemText",
-                      F::TableText(0, F::SystemText, "维护通知"),
+                      F::TableText(0, TPluginFrame::SystemText, "维护通知"),
                       {"client.OnSystemText 维护通知", "chat.AddLine 7 维护通知"}},
-        TDispatchCase{"EventText", F::TableText(0, F::SystemText, "@$活动开始"), {"events.ShowPanel"}},
-        TDispatchCase{"EmptySystemText", F::TableFrame(0, F::SystemText), {}},
+        TDispatchCase{"EventText", F::TableText(0, TPluginFrame::SystemText, "@$活动开始"), {"events.ShowPanel"}},
+        TDispatchCase{"EmptySystemText", F::TableFrame(0, TPluginFrame::SystemText), {}},
         TDispatchCase{"Shout",
-                      F::TableText(Zhang, F::Shout, "[张三]:大家好"),
+                      F::TableText(Zhang, TPluginFrame::Shout, "[张三]:大家好"),
                       {"client.OnChatText 10 [张三]:大家好", "chat.AddLine 10 [张三]:大家好"}},
         TDispatchCase{"Chat",
-                      F::TableText(Zhang, F::Chat, "你好"),
+                      F::TableText(Zhang, TPluginFrame::Chat, "你好"),
                       {"client.OnChatText 30001 你好", "chat.AddLine 30001 你好"}},
-        TDispatchCase{"OwnChatComesBack", F::TableText(TShareFixture::OwnID, F::Chat, "你好"), {}},
+        TDispatchCase{"OwnChatComesBack", F::TableText(TShareFixture::OwnID, TPluginFrame::Chat, "你好"), {}},
         TDispatchCase{"ColorText",
-                      F::TableText(0, F::ColorText, "12@红色文字"),
+                      F::TableText(0, TPluginFrame::ColorText, "12@红色文字"),
                       {"client.OnSystemText 红色文字", "chat.AddLine 12 红色文字"}},
-        TDispatchCase{"ColorTextOfCategoryZero", F::TableText(0, F::ColorText, "0@文字"), {}},
-        TDispatchCase{"ColorTextWithoutAt", F::TableText(0, F::ColorText, "12文字"), {}},
-        TDispatchCase{"ColorTextNamingAUser", F::TableText(0, F::ColorText, "30001@假冒"), {}},
-        TDispatchCase{"UnknownSubType", F::TableFrame(0, 99, {1}), {}},
+        TDispatchCase{"ColorTextOfCategoryZero", F::TableText(0, TPluginFrame::ColorText, "0@文字"), {}},
+        TDispatchCase{"ColorTextWithoutAt", F::TableText(0, TPluginFrame::ColorText, "12文字"), {}},
+        TDispatchCase{"ColorTextNamingAUser", F::TableText(0, TPluginFrame::ColorText, "30001@假冒"), {}},
+        TDispatchCase{"UnknownSubType", F::TableFrame(0, 99, TFrameBytes{1}), {}},
         TDispatchCase{
             "ServerNotice0", ServerDataFrame(0, Zhang, 7, {}, 0), {"client.OnServerNotice0 7 30001"}},
         TDispatchCase{
@@ -150,7 +150,7 @@ const TFrameBytes OneUserList = F::UserList({TShareFixture::User(30003, 0, 0, "�
 INSTANTIATE_TEST_SUITE_P(
     ShortFrames, CommandDispatch,
     testing::Values(
-        TDispatchCase{"TableFrameOf9Bytes", Cut(F::TableFrame(Zhang, F::GameData), 9), {}},
+        TDispatchCase{"TableFrameOf9Bytes", Cut(F::GameData(Zhang, {}), 9), {}},
         TDispatchCase{"UserSeatOf5Bytes", Cut(F::UserSeat(Li, 2, 1), 5), {}},
         TDispatchCase{"UserStateOf9Bytes", Cut(F::UserState(Zhang, 4), 9), {}},
         TDispatchCase{
@@ -185,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         TDispatchCase{"ServerNoticeWithoutItsValue", Cut(ServerDataFrame(0, Zhang, 7, {}, 0), 12), {}},
         TDispatchCase{"ShowTableOf1Byte", {26}, {}},
         TDispatchCase{"ReadyWithoutItsFlag", Cut(F::UserReady(Zhang), 18), {}},
-        TDispatchCase{"BankResultWithoutItsCode", F::TableFrame(0, F::BankResult, {1, 1}), {}},
+        TDispatchCase{"BankResultWithoutItsCode", F::TableFrame(0, TPluginFrame::BankResult, TFrameBytes{1, 1}), {}},
         TDispatchCase{"FlagWithoutItsValue",
-                      Cut(F::TableFrame(0, F::UserFlag, IdAndByte(TShareFixture::OwnID, 5)), 18),
+                      Cut(F::TableFrame(0, TPluginFrame::UserFlag, IdAndByte(TShareFixture::OwnID, 5)), 18),
                       {}},
-        TDispatchCase{"PropNoticeWithoutPayload", F::TableFrame(0, F::PropNotice), {}}),
+        TDispatchCase{"PropNoticeWithoutPayload", F::TableFrame(0, TPluginFrame::PropNotice), {}}),
     [](const testing::TestParamInfo<TDispatchCase>& Info) { return std::string(Info.param.Name); });
 
 class ShareCommands : public TShareFixture {};
@@ -236,7 +236,7 @@ TEST_F(ShareCommands, GameDataOfABlockedTableReachesNoClient) {
     Second.PluginShare()->StartPlugin("斗地主", "自己", Cookie, 1, OwnID + 1, 0);
     ASSERT_TRUE(Second.PluginShare()->Blocked());
     SecondLog.clear();
-    const TFrameBytes Frame = F::TableFrame(7, F::GameData, {1, 2, 3});
+    const TFrameBytes Frame = F::GameData(7, TFrameBytes{1, 2, 3});
     Second.PluginShare()->DoCommand(Frame);
     EXPECT_TRUE(SecondLog.empty());
 }

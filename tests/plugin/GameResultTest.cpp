@@ -3,7 +3,7 @@
 
 namespace {
 
-using F = TServerFrames;
+using F = TPluginFrameWriter;
 
 constexpr std::int64_t Zhang = 30001, Wang = 30003;
 
@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         Start();
         EnterUsers({User(Zhang, 1, 1, "张三"), User(Wang, 2, 1, "王五")});
-        Setup.Players = {{OwnID, "自己", 0, 0, 3}, {Zhang, "张三", 1, 0, 3}, {Wang, "王五", 2, 0, 3}};
+        Setup.Players = {MakePlayerEntry(OwnID, "自己", 0, 0, 3), MakePlayerEntry(Zhang, "张三", 1, 0, 3), MakePlayerEntry(Wang, "王五", 2, 0, 3)};
         SetupTable(Setup);
         TakeLog();
     }
@@ -26,7 +26,7 @@ protected:
             if (Line.starts_with("chat.AddLine")) Lines.push_back(Line);
         return Lines;
     }
-    TTableSetupMessage Setup;
+    TPluginTableSetupMessage Setup;
 };
 
 TEST_F(GameResult, OrdinaryResultUpdatesUsersCountsGamesAndWritesLines) {
@@ -65,8 +65,8 @@ TEST_F(GameResult, KindTwoUpdatesAndNotifiesWithoutLines) {
 }
 
 TEST_F(GameResult, TableWithoutResultLinesIgnoresOrdinaryResults) {
-    Setup.ScoreLines = 0;
-    Setup.BeanLines = 0;
+    Setup.TableSetup.ScoreLines = 0;
+    Setup.TableSetup.BeanLines = 0;
     SetupTable(Setup);
     TakeLog();
     Command(F::GameResult(1, {{OwnID, 10, 110, 5, 1005}, {Zhang, -10, 90, -5, 995}}));
@@ -75,7 +75,7 @@ TEST_F(GameResult, TableWithoutResultLinesIgnoresOrdinaryResults) {
 }
 
 TEST_F(GameResult, OnlyTheWantedLinesAreWritten) {
-    Setup.BeanLines = 0;
+    Setup.TableSetup.BeanLines = 0;
     SetupTable(Setup);
     TakeLog();
     Command(F::GameResult(1, {{OwnID, 10, 110, 5, 1005}, {Zhang, -10, 90, -5, 995}}));

@@ -12,7 +12,7 @@
 
 namespace {
 
-using F = TServerFrames;
+using F = TPluginFrameWriter;
 
 class PanelContract : public TShareFixture {
 protected:
@@ -28,21 +28,22 @@ protected:
             Result.push_back(Value(Player.UserID));
         return Result;
     }
-    static TTableSetupMessage ThreePlayers() {
-        TTableSetupMessage Setup;
-        Setup.Players = {{OwnID, "自己", 0, 0, 2}, {30001, "张三", 1, 1, 7}, {30003, "王五", 2, 0, 0}};
+    static TPluginTableSetupMessage ThreePlayers() {
+        TPluginTableSetupMessage Setup;
+        Setup.Players = {MakePlayerEntry(OwnID, "自己", 0, 0, 2), MakePlayerEntry(30001, "张三", 1, 1, 7), MakePlayerEntry(30003, "王五", 2, 0, 0)};
         return Setup;
     }
 };
 
 TEST_F(PanelContract, TableSetupIsStoredAndAcknowledgedOnce) {
-    TTableSetupMessage Setup = ThreePlayers();
-    Setup.SetupValue1 = 7;
-    Setup.SetupValue5 = 9;
-    Setup.MinGames = 4;
-    Setup.CoinName = "金币";
-    Setup.BeanName = "豆子";
-    Setup.ScoreName = "经验";
+    TPluginTableSetupMessage Setup = ThreePlayers();
+    Setup.SetupValues.SetupValue1 = 7;
+    Setup.SetupValues.SetupValue5 = 9;
+    Setup.TableSetup.MinGames = 4;
+    TPluginTableSetup& Block = Setup.TableSetup;
+    WriteCountedString("金币", Block.CoinName, sizeof Block.CoinName);
+    WriteCountedString("豆子", Block.BeanName, sizeof Block.BeanName);
+    WriteCountedString("经验", Block.ScoreName, sizeof Block.ScoreName);
     SetupTable(Setup);
     EXPECT_EQ(Client->SetupValues().SetupValue1, 7);
     EXPECT_EQ(Client->SetupValues().SetupValue5, 9);
@@ -65,56 +66,56 @@ TEST_F(PanelContract, TableSetupIsStoredAndAcknowledgedOnce) {
 
 TEST_F(PanelContract, PlayerListOutOfRangeKeepsThePlayersAndZeroEmptiesThem) {
     SetupTable(ThreePlayers());
-    std::vector<std::uint8_t> Message = ThreePlayers().Bytes();
+    std::vector<std::uint8_t> Message = TPluginFrameWriter::TableSetupMessage(ThreePlayers());
     const std::int32_t TooMany = 201;
     std::memcpy(Message.data() + 148, &TooMany, 4);
-    Command(F::TableFrame(0, F::GameData, Message));
+    Command(F::GameData(0, Message));
     EXPECT_EQ(Client->Players().size(), 3u);
     const std::int32_t Negative = -1;
     std::memcpy(Message.data() + 148, &Negative, 4);
-    Command(F::TableFrame(0, F::GameData, Message));
+    Command(F::GameData(0, Message));
     EXPECT_EQ(Client->Players().size(), 3u);
-    SetupTable(TTableSetupMessage{});
+    SetupTable(TPluginTableSetupMessage{});
     EXPECT_TRUE(Client->Players().empty());
 }
 
 TEST_F(PanelContract, ShortTableSetupsTakeWhatIsThere) {
-    const std::vector<std::uint8_t> Message = ThreePlayers().Bytes();
+    const std::vector<std::uint8_t> Message = TPluginFrameWriter::TableSetupMessage(ThreePlayers());
     const auto Cut = [&](std::size_t Size) {
         return std::vector<std::uint8_t>(Message.begin(), Message.begin() + Size);
     };
-    Command(F::TableFrame(0, F::GameData, Cut(147)));
+    Command(F::GameData(0, Cut(147)));
     EXPECT_TRUE(TakeFrames().empty()) << "too short for the setup block: not a setup";
     EXPECT_EQ(Client->Players().size(), 0u);
-    Command(F::TableFrame(0, F::GameData, Cut(150)));
+    Command(F::GameData(0, Cut(150)));
     EXPECT_EQ(TakeFrames().size(), 1u) << "the setup block is whole";
     EXPECT_EQ(Client->Players().size(), 0u) << "no player count";
-    Command(F::TableFrame(0, F::GameData, Cut(152 + 2 * 63 + 30)));
+    Command(F::GameData(0, Cut(152 + 2 * 63 + 30)));
     EXPECT_EQ(Ids(Client->Players()), (std::vector<std::int64_t>{OwnID, 30001})) << "whole entries only";
 }
 
 TEST_F(PanelContract, MatchTablesDisableChatAndMenuAndHiddenTablesHideUsers) {
-    TTableSetupMessage Setup = ThreePlayers();
-    Setup.MatchMode = 1;
-    Setup.ChatDisabled = 0;
-    Setup.HideUserInfo = 1;
+    TPluginTableSetupMessage Setup = ThreePlayers();
+    Setup.TableSetup.MatchMode = 1;
+    Setup.TableSetup.ChatDisabled = 0;
+    Setup.TableSetup.HideUserInfo = 1;
     SetupTable(Setup);
     EXPECT_EQ(Chat->ChatDisabled(), 1) << "a match keeps the chat off";
     EXPECT_FALSE(Share.MenuEnabled());
     EXPECT_EQ(UserPanel->HideUserInfo(), 1);
     EXPECT_TRUE(Share.IsUserInfoHidden());
-    Setup.MatchMode = 0;
-    Setup.ChatDisabled = 1;
+    Setup.TableSetup.MatchMode = 0;
+    Setup.TableSetup.ChatDisabled = 1;
     SetupTable(Setup);
     EXPECT_EQ(Chat->ChatDisabled(), 1);
     EXPECT_FALSE(Share.UserMenu()->Item(TPluginUserMenu::NickNameItem)->isVisible());
 }
 
 TEST_F(PanelContract, HasPlayedEnough) {
-    TTableSetupMessage Setup;
-    Setup.MinGames = 3;
-    Setup.MinPlayerCount = 3;
-    Setup.Players = {{1, "a", 0, 0, 0}, {2, "b", 1, 0, 3}, {3, "c", 2, 0, 1}, {4, "d", 0, 1, 1}};
+    TPluginTableSetupMessage Setup;
+    Setup.TableSetup.MinGames = 3;
+    Setup.TableSetup.MinPlayerCount = 3;
+    Setup.Players = {MakePlayerEntry(1, "a", 0, 0, 0), MakePlayerEntry(2, "b", 1, 0, 3), MakePlayerEntry(3, "c", 2, 0, 1), MakePlayerEntry(4, "d", 0, 1, 1)};
     SetupTable(Setup);
     EXPECT_TRUE(Client->HasPlayedEnough(1)) << "no game yet";
     EXPECT_TRUE(Client->HasPlayedEnough(2)) << "as many as the minimum";
@@ -122,17 +123,17 @@ TEST_F(PanelContract, HasPlayedEnough) {
     EXPECT_TRUE(Client->HasPlayedEnough(4)) << "not checked";
     EXPECT_TRUE(Client->HasPlayedEnough(5)) << "not a player";
     EXPECT_EQ(Client->CountChecked(), 3);
-    Setup.MinPlayerCount = 4;
+    Setup.TableSetup.MinPlayerCount = 4;
     SetupTable(Setup);
     EXPECT_TRUE(Client->HasPlayedEnough(3)) << "fewer checked players than needed";
 }
 
 TEST_F(PanelContract, NamesWithoutClientAndLongCountedStrings) {
-    std::vector<std::uint8_t> Message = ThreePlayers().Bytes();
+    std::vector<std::uint8_t> Message = TPluginFrameWriter::TableSetupMessage(ThreePlayers());
     // A bean name whose length byte says more than its 21-byte field holds.
     Message[19 + 87] = 255;
     std::fill(Message.begin() + 19 + 88 + 6, Message.begin() + 19 + 108, 'x');
-    Command(F::TableFrame(0, F::GameData, Message));
+    Command(F::GameData(0, Message));
     EXPECT_EQ(Share.BeanName(), "游戏豆" + std::string(14, 'x'));
     EXPECT_EQ(Share.ScoreName(), "积分");
     Share.SetPluginClient(nullptr);
@@ -146,7 +147,7 @@ TEST_F(PanelContract, SystemTextMessageIsAPrompt) {
     Message.insert(Message.end(), Text.begin(), Text.end());
     Message.push_back(0);
     Message.push_back('x');
-    Command(F::TableFrame(0, F::GameData, Message));
+    Command(F::GameData(0, Message));
     ASSERT_EQ(Dialog->Shown.size(), 1u);
     EXPECT_EQ(Dialog->Shown[0].Title, "提示");
     EXPECT_EQ(Dialog->Shown[0].Message, "服务器将重启");

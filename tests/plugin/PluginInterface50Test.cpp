@@ -76,7 +76,7 @@ TEST_F(EntryObject, StartSetsTheCaptionFirstAndShowsTheFormLast) {
 TEST_F(EntryObject, CommandsReachTheHubThroughTheForm) {
     ASSERT_EQ(Start(), S_OK);
     Log.clear();
-    const auto Frame = TServerFrames::TableText(30001, TServerFrames::Chat, "你好");
+    const auto Frame = TPluginFrameWriter::TableText(30001, TPluginFrame::Chat, "你好");
     EXPECT_EQ(Plugin->DoCommand(static_cast<std::int32_t>(Frame.size()), Frame.data()), S_OK);
     EXPECT_EQ(Log, (TCallLog{"client.OnChatText 30001 你好", "chat.AddLine 30001 你好"}));
     EXPECT_EQ(Plugin->DoCommand(0, nullptr), S_OK);
@@ -87,8 +87,8 @@ TEST_F(EntryObject, CommandsReachTheHubThroughTheForm) {
 TEST_F(EntryObject, FailureWhileACommandIsHandledIsReportedNotReturned) {
     ASSERT_EQ(Start(), S_OK);
     Host->Failures[19] = E_FAIL;
-    TTableSetupMessage Setup;
-    const auto Frame = TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes());
+    TPluginTableSetupMessage Setup;
+    const auto Frame = TPluginFrameWriter::GameData(0, TPluginFrameWriter::TableSetupMessage(Setup));
     EXPECT_EQ(Plugin->DoCommand(static_cast<std::int32_t>(Frame.size()), Frame.data()), S_OK);
     ASSERT_EQ(Errors.size(), 1u) << "the acknowledgement could not be sent";
 }
@@ -137,7 +137,7 @@ TEST_F(EntryObject, SystemTextDeliversItsFirstLenBytes) {
 
 TEST_F(EntryObject, UpdateUserInfoReachesTheRecord) {
     ASSERT_EQ(Start(), S_OK);
-    const auto List = TServerFrames::UserList({TShareFixture::User(OwnID, 0, 1, "自己")});
+    const auto List = TPluginFrameWriter::UserList({TShareFixture::User(OwnID, 0, 1, "自己")});
     Plugin->DoCommand(static_cast<std::int32_t>(List.size()), List.data());
     const std::string Nick = Utf8ToGbk("新名");
     EXPECT_EQ(Plugin->UpdateUserInfo(&OwnID, Nick.c_str(), 9, 0, 0), S_OK);

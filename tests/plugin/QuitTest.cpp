@@ -6,27 +6,27 @@
 
 namespace {
 
-using F = TServerFrames;
+using F = TPluginFrameWriter;
 
 class Quit : public TShareFixture {
 protected:
     void SetUp() override {
         Start();
         EnterUsers({User(30001, 1, 1, "张三")});
-        Rules.Players = {{OwnID, "自己", 0, 0, 1}, {30001, "张三", 1, 0, 5}, {30003, "王五", 2, 0, 5}};
-        Rules.MinGames = 3;
-        Rules.MinPlayerCount = 3;
+        Rules.Players = {MakePlayerEntry(OwnID, "自己", 0, 0, 1), MakePlayerEntry(30001, "张三", 1, 0, 5), MakePlayerEntry(30003, "王五", 2, 0, 5)};
+        Rules.TableSetup.MinGames = 3;
+        Rules.TableSetup.MinPlayerCount = 3;
         SetupTable(Rules);
         TakeLog();
         TakeFrames();
     }
-    void SetRules(const std::function<void(TTableSetupMessage&)>& Change) {
+    void SetRules(const std::function<void(TPluginTableSetupMessage&)>& Change) {
         Change(Rules);
         SetupTable(Rules);
     }
     bool Closed() const { return !Host->ClosedTables.empty(); }
 
-    TTableSetupMessage Rules;
+    TPluginTableSetupMessage Rules;
 };
 
 TEST_F(Quit, FreeLeavingClosesAtOnce) {
@@ -37,7 +37,7 @@ TEST_F(Quit, FreeLeavingClosesAtOnce) {
 
 struct TQuitCase {
     const char* Name;
-    std::function<void(TTableSetupMessage&)> Rules;
+    std::function<void(TPluginTableSetupMessage&)> Rules;
     bool GameRunning;
     std::optional<std::string> LeaveWarning;
     std::optional<std::string> Question; // nothing: leaves without asking
@@ -51,7 +51,7 @@ class QuitRules : public Quit, public testing::WithParamInterface<TQuitCase> {};
 
 TEST_P(QuitRules, AskTheRightQuestion) {
     SetRules(GetParam().Rules);
-    if (GetParam().GameRunning) Command(F::TableFrame(0, F::GameStart));
+    if (GetParam().GameRunning) Command(F::TableFrame(0, TPluginFrame::GameStart));
     Client->LeaveWarning = GetParam().LeaveWarning;
     Dialog->Answer = 2;
     Share.CloseQuery();
@@ -73,57 +73,57 @@ const std::string Deduction = "\r\n将会扣除您的积分或游戏豆! ";
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuitRules,
                          testing::Values(TQuitCase{"Match",
-                                                   [](TTableSetupMessage& R) { R.MatchMode = 1; },
+                                                   [](TPluginTableSetupMessage& R) { R.TableSetup.MatchMode = 1; },
                                                    false,
                                                    {},
                                                    "正在比赛中，您确定要退出比赛吗？"},
                                          TQuitCase{"RunningGame",
-                                                   [](TTableSetupMessage& R) { R.LeaveRule1 = 1; },
+                                                   [](TPluginTableSetupMessage& R) { R.TableSetup.LeaveRule1 = 1; },
                                                    true,
                                                    {},
                                                    "正在游戏中,如果您现在退出," + Deduction},
                                          TQuitCase{"TooFewGames",
-                                                   [](TTableSetupMessage& R) { R.LeaveRule2 = 1; },
+                                                   [](TPluginTableSetupMessage& R) { R.TableSetup.LeaveRule2 = 1; },
                                                    false,
                                                    {},
                                                    "您已经玩1局,未玩满3局,退出" + Deduction},
                                          TQuitCase{"TooFewGamesOfARunningGameThatMayBeLeft",
-                                                   [](TTableSetupMessage& R) {
-                                                       R.LeaveRule1 = 1;
-                                                       R.FreeLeave = 1;
+                                                   [](TPluginTableSetupMessage& R) {
+                                                       R.TableSetup.LeaveRule1 = 1;
+                                                       R.TableSetup.FreeLeave = 1;
                                                    },
                                                    true,
                                                    {},
                                                    "您已经玩1局,未玩满3局,退出" + Deduction},
                                          TQuitCase{"EnoughGamesWithTheClientsWarning",
-                                                   [](TTableSetupMessage& R) {
-                                                       R.LeaveRule1 = 1;
+                                                   [](TPluginTableSetupMessage& R) {
+                                                       R.TableSetup.LeaveRule1 = 1;
                                                        R.Players[0].GamesPlayed = 3;
                                                    },
                                                    false, "再玩一局吧", "再玩一局吧"},
                                          TQuitCase{"EnoughGamesWithoutWarning",
-                                                   [](TTableSetupMessage& R) {
-                                                       R.LeaveRule1 = 1;
+                                                   [](TPluginTableSetupMessage& R) {
+                                                       R.TableSetup.LeaveRule1 = 1;
                                                        R.Players[0].GamesPlayed = 3;
                                                    },
                                                    false,
                                                    {},
                                                    {}},
                                          TQuitCase{"FewerCheckedPlayersThanNeeded",
-                                                   [](TTableSetupMessage& R) {
-                                                       R.LeaveRule1 = 1;
+                                                   [](TPluginTableSetupMessage& R) {
+                                                       R.TableSetup.LeaveRule1 = 1;
                                                        R.Players[2].NoMinimum = 1;
                                                    },
                                                    false,
                                                    {},
                                                    {}},
-                                         TQuitCase{"NoLeaveRules", [](TTableSetupMessage&) {}, true, {}, {}}),
+                                         TQuitCase{"NoLeaveRules", [](TPluginTableSetupMessage&) {}, true, {}, {}}),
                          [](const testing::TestParamInfo<TQuitCase>& Info) {
                              return std::string(Info.param.Name);
                          });
 
 TEST_F(Quit, ConsentClosesTheTable) {
-    SetRules([](TTableSetupMessage& R) { R.MatchMode = 1; });
+    SetRules([](TPluginTableSetupMessage& R) { R.TableSetup.MatchMode = 1; });
     for (const int Answer : {2, 6}) {
         Dialog->Answer = Answer;
         Share.CloseQuery();
@@ -132,7 +132,7 @@ TEST_F(Quit, ConsentClosesTheTable) {
 }
 
 TEST_F(Quit, DialogThatRunsOutKeepsThePlayer) {
-    SetRules([](TTableSetupMessage& R) { R.MatchMode = 1; });
+    SetRules([](TPluginTableSetupMessage& R) { R.TableSetup.MatchMode = 1; });
     Dialog->Silent = true;
     bool QueryingWhileShown = false;
     Dialog->WhileShown = [&] { QueryingWhileShown = Share.CloseQuerying(); };
@@ -143,7 +143,7 @@ TEST_F(Quit, DialogThatRunsOutKeepsThePlayer) {
 }
 
 TEST_F(Quit, SecondCloseRequestWhileAskingIsDropped) {
-    SetRules([](TTableSetupMessage& R) { R.MatchMode = 1; });
+    SetRules([](TPluginTableSetupMessage& R) { R.TableSetup.MatchMode = 1; });
     Dialog->WhileShown = [&] { Share.CloseQuery(); };
     Dialog->Answer = 2;
     Share.CloseQuery();
@@ -152,7 +152,7 @@ TEST_F(Quit, SecondCloseRequestWhileAskingIsDropped) {
 }
 
 TEST_F(Quit, WithoutDialogPanelTheTableClosesAtOnce) {
-    SetRules([](TTableSetupMessage& R) { R.MatchMode = 1; });
+    SetRules([](TPluginTableSetupMessage& R) { R.TableSetup.MatchMode = 1; });
     Share.SetPluginDialog(nullptr);
     Share.CloseQuery();
     EXPECT_TRUE(Closed());

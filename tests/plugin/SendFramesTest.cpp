@@ -71,7 +71,7 @@ TEST_F(SendFrames, LeavingASeatedTableSendsBothLeaveFrames) {
     ASSERT_EQ(Frames.size(), 2u);
     EXPECT_EQ(Frames[0].Data, TableFrame(0x60));
     EXPECT_EQ(Frames[1].Data, (TBytesVector{11, 0x21, 0x4E, 0, 0, 0, 0, 0, 0}));
-    Command(TServerFrames::UserSeat(OwnID, 0, 0));
+    Command(TPluginFrameWriter::UserSeat(OwnID, 0, 0));
     TakeFrames();
     Share.SendLeave();
     EXPECT_EQ(TakeFrames().size(), 1u) << "a watcher only leaves the room";
@@ -98,7 +98,7 @@ TEST_F(SendFrames, ServerDataFillsTheWholeRecord) {
     Frames = TakeFrames();
     ASSERT_EQ(Frames.size(), 1u) << "65519 bytes do not fit";
     EXPECT_EQ(Frames[0].Data.size(), 65537u);
-    Command(TServerFrames::UserSeat(OwnID, 0, 0));
+    Command(TPluginFrameWriter::UserSeat(OwnID, 0, 0));
     Share.SendServerData(TBytesVector(3, 1));
     EXPECT_TRUE(TakeFrames().empty()) << "only a seated player sends server data";
 }
@@ -112,7 +112,7 @@ TEST_F(SendFrames, HostFailureRaisesAndCommandsReportIt) {
         EXPECT_EQ(Error.Code, E_FAIL);
     }
     // While a command is handled the failure is reported and the hand-off returns normally.
-    SetupTable(TTableSetupMessage{});
+    SetupTable(TPluginTableSetupMessage{});
     EXPECT_EQ(Errors.size(), 1u) << "the acknowledgement could not be sent";
 }
 

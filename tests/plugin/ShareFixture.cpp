@@ -59,15 +59,15 @@ void TShareFixture::Command(const std::vector<std::uint8_t>& Frame) {
     Share.DoCommand(TBytes(Exact.get(), Frame.size()));
 }
 
-void TShareFixture::EnterUsers(const std::vector<TUserRecord>& Users) {
-    std::vector<TUserRecord> All = Users;
-    if (std::none_of(All.begin(), All.end(), [](const TUserRecord& U) { return U.UserID == OwnID; }))
+void TShareFixture::EnterUsers(const std::vector<STRU_PLUGIN_USERINFO>& Users) {
+    std::vector<STRU_PLUGIN_USERINFO> All = Users;
+    if (std::none_of(All.begin(), All.end(), [](const STRU_PLUGIN_USERINFO& U) { return U.UserID == OwnID; }))
         All.insert(All.begin(), User(OwnID, 0, 1, "自己"));
-    Command(TServerFrames::UserList(All));
+    Command(TPluginFrameWriter::UserList(All));
 }
 
-void TShareFixture::SetupTable(const TTableSetupMessage& Setup) {
-    Command(TServerFrames::TableFrame(0, TServerFrames::GameData, Setup.Bytes()));
+void TShareFixture::SetupTable(const TPluginTableSetupMessage& Setup) {
+    Command(TPluginFrameWriter::GameData(0, TPluginFrameWriter::TableSetupMessage(Setup)));
 }
 
 void TShareFixture::WriteOptions(const std::string& Text) {
@@ -88,13 +88,7 @@ std::vector<TRecordingHost::TSentFrame> TShareFixture::TakeFrames() {
     return std::exchange(Host->Frames, {});
 }
 
-TUserRecord TShareFixture::User(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
-                                const std::string& NickName) {
-    TUserRecord Record;
-    Record.UserID = UserID;
-    Record.Seat = Seat;
-    Record.Seated = Seated;
-    Record.NickName = NickName;
-    Record.UserName = "u" + std::to_string(UserID);
-    return Record;
+STRU_PLUGIN_USERINFO TShareFixture::User(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
+                                         const std::string& NickName) {
+    return MakeUserInfo(UserID, Seat, Seated, "u" + std::to_string(UserID), NickName);
 }

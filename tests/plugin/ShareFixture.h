@@ -5,11 +5,9 @@
 
 #include "RecordingHost.h"
 #include "RecordingPanels.h"
-#include "ServerFrames.h"
-#include "TableSetupMessage.h"
-#include "UserRecord.h"
 #include "game/TemplatePluginClientFrm.h"
 #include "platform/MciCommand.h"
+#include "plugin/PluginFrameWriter.h"
 #include "plugin/PluginShare50.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +28,9 @@ public:
     // Hands a frame to the hub as the host does.
     void Command(const std::vector<std::uint8_t>& Frame);
     // The user list with the given users (the own user seated at seat 0 unless listed).
-    void EnterUsers(const std::vector<TUserRecord>& Users);
-    void SetupTable(const TTableSetupMessage& Setup);
+    void EnterUsers(const std::vector<STRU_PLUGIN_USERINFO>& Users);
+    // The table setup message as a game data frame.
+    void SetupTable(const TPluginTableSetupMessage& Setup);
     // Writes the per-table option file (UTF-8 given, GBK on disk).
     void WriteOptions(const std::string& Text);
     // Creates an (empty) file in the table's sound folder.
@@ -42,8 +41,8 @@ public:
     // Frames sent to the host since the last time they were taken.
     std::vector<TRecordingHost::TSentFrame> TakeFrames();
 
-    static TUserRecord User(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
-                            const std::string& NickName);
+    static STRU_PLUGIN_USERINFO User(std::int64_t UserID, std::uint8_t Seat, std::uint8_t Seated,
+                                     const std::string& NickName);
 
     TCallLog Log;
     std::vector<std::string> Errors; // reported while a command or an event was handled

@@ -8,7 +8,7 @@
 
 namespace {
 
-using F = TServerFrames;
+using F = TPluginFrameWriter;
 
 class Sound : public TShareFixture {
 protected:
@@ -64,10 +64,10 @@ TEST_F(Sound, TableEventsHaveTheirSounds) {
         const std::string File = PlayedFile();
         return File.substr(File.rfind('/') + 1);
     };
-    EXPECT_EQ(Played(F::TableFrame(0, F::GameStart)), "Start.wav");
-    EXPECT_EQ(Played(F::TableFrame(0, F::GameStart)), "") << "no second start while a game runs";
-    EXPECT_EQ(Played(F::TableFrame(0, F::GameEnd)), "GameOver.wav");
-    EXPECT_EQ(Played(F::TableFrame(0, F::GameEnd)), "GameOver.wav") << "the end always sounds";
+    EXPECT_EQ(Played(F::TableFrame(0, TPluginFrame::GameStart)), "Start.wav");
+    EXPECT_EQ(Played(F::TableFrame(0, TPluginFrame::GameStart)), "") << "no second start while a game runs";
+    EXPECT_EQ(Played(F::TableFrame(0, TPluginFrame::GameEnd)), "GameOver.wav");
+    EXPECT_EQ(Played(F::TableFrame(0, TPluginFrame::GameEnd)), "GameOver.wav") << "the end always sounds";
     EXPECT_EQ(Played(F::UserSeat(30001, 1, 0)), "Public_BeOff.wav");
     EXPECT_EQ(Played(F::UserSeat(30001, 1, 1)), "Public_BeOn.wav");
     EXPECT_EQ(Played(F::UserLeave(OwnID)), "Public_Exit.wav");

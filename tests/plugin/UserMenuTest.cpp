@@ -12,8 +12,7 @@ protected:
             "[Level]\nLevelCount=3\nLevel1Score=500\nLevel1Name=新手\nLevel2Score=100\nLevel2Name=熟手\n"
             "Level3Score=200\nLevel3Name=高手\n");
         Start();
-        TUserRecord Zhang = User(30001, 1, 1, "张三");
-        Zhang.UserName = "zhangsan";
+        STRU_PLUGIN_USERINFO Zhang = MakeUserInfo(30001, 1, 1, "zhangsan", "张三");
         Zhang.VipLevel = 2;
         Zhang.Beans = 1200;
         Zhang.Coins = 30;
@@ -21,11 +20,11 @@ protected:
         Zhang.Wins = 1;
         Zhang.Losses = 2;
         Zhang.Escapes = 1;
-        TUserRecord Own = User(OwnID, 0, 1, "自己");
+        STRU_PLUGIN_USERINFO Own = User(OwnID, 0, 1, "自己");
         Own.Beans = 10;
         Own.Coins = 20;
         EnterUsers({Own, Zhang});
-        SetupTable(TTableSetupMessage{});
+        SetupTable(TPluginTableSetupMessage{});
         TakeFrames();
     }
     TPluginUserMenu& Menu() { return *Share.UserMenu(); }
@@ -66,7 +65,7 @@ TEST_F(UserMenu, KickIsOnlyOfferedWhenAllowedAndWhileNoGameRuns) {
     Share.ShowUserMenu(30001);
     EXPECT_FALSE(Visible(TPluginUserMenu::KickItem));
     Client->KickAllowed = true;
-    Command(TServerFrames::TableFrame(0, TServerFrames::GameStart));
+    Command(TPluginFrameWriter::TableFrame(0, TPluginFrame::GameStart));
     Share.ShowUserMenu(30001);
     EXPECT_FALSE(Menu().Item(TPluginUserMenu::KickItem)->isEnabled());
     Menu().hide();

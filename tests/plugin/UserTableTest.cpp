@@ -5,7 +5,7 @@
 
 namespace {
 
-using F = TServerFrames;
+using F = TPluginFrameWriter;
 
 class UserTable : public TShareFixture {
 protected:

@@ -41,7 +41,7 @@ void Sparkles(QPainter& P, const QRectF& Box, int Count, int Frame, std::uint32_
         const double X = Box.left() + TSkinPaint::Noise(I, 1, Seed) * Box.width();
         const double Y = Box.top() + TSkinPaint::Noise(I, 2, Seed) * Box.height();
         const double Phase = TSkinPaint::Noise(I, 3, Seed) * 2 * SPi;
-        const double Size = 2 + 4 * (0.5 + 0.5 * std::sin(Frame * 0.9 + Phase));
+        const double Size = 3 + 5 * (0.5 + 0.5 * std::sin(Frame * 0.9 + Phase));
         P.setBrush(TSkinPaint::WithAlpha(Colour, 140 + static_cast<int>(100 * std::sin(Frame * 0.9 + Phase + 1) * 0.5 + 50)));
         P.drawPath(TSkinPaint::Star(QPointF(X, Y), Size, Size * 0.35, 4));
     }
@@ -192,7 +192,7 @@ std::vector<QImage> TAnimationArt::Winner(bool Landlord) const {
         P.scale(Scale, Scale);
         P.translate(-Box.center());
         // A ribbon banner behind the words.
-        const QRectF Band(26, 34, Box.width() - 52, 44);
+        const QRectF Band(40, 34, Box.width() - 80, 44);
         P.setPen(QPen(TSkinPaint::Darker(Ribbon, 0.5), 1.5));
         P.setBrush(TSkinPaint::Darker(Ribbon, 0.3));
         for (const int Side : {-1, 1}) {
@@ -207,7 +207,7 @@ std::vector<QImage> TAnimationArt::Winner(bool Landlord) const {
         ScaledText(P, Box.adjusted(0, 2, 0, 0), Landlord ? QStringLiteral("地主胜利") : QStringLiteral("农民胜利"), 42,
                    Scale, TSkinPaint::Vertical(Box.adjusted(0, 30, 0, -30), QColor(255, 250, 190), QColor(255, 170, 30)),
                    QColor(90, 20, 0), 2.6);
-        if (F >= 3) Sparkles(P, Box.adjusted(8, 4, -8, -4), 14, F, Landlord ? 7u : 11u, QColor(255, 240, 150));
+        if (F >= 3) Sparkles(P, Box.adjusted(8, 2, -8, -2), 16, F, Landlord ? 7u : 11u, QColor(255, 250, 190));
         Frames.push_back(Image);
     }
     return Frames;
@@ -309,7 +309,7 @@ std::vector<QImage> TAnimationArt::Series(bool Pairs) const {
         TSkinPaint::Prepare(P);
         // The cards slide in one after another and settle in a slight fan.
         for (int I = 0; I < static_cast<int>(Hand.size()); ++I) {
-            const double T = Ramp(F, I * 0.8, I * 0.8 + 3);
+            const double T = Ramp(F + 1, I * 0.8, I * 0.8 + 3);
             if (T <= 0) continue;
             P.save();
             P.setOpacity(T);
@@ -320,7 +320,7 @@ std::vector<QImage> TAnimationArt::Series(bool Pairs) const {
             P.restore();
         }
         // The word rushes in from the right with speed lines behind it.
-        const double T = Ramp(F, 3, 7);
+        const double T = Ramp(F + 1, 3, 7);
         if (T > 0) {
             const double Shift = (1 - T) * 80;
             P.setPen(QPen(QColor(255, 230, 120, static_cast<int>(180 * T)), 3, Qt::SolidLine, Qt::RoundCap));
@@ -397,7 +397,6 @@ std::vector<QImage> TAnimationArt::Plane() const {
         P.setBrush(QColor(120, 200, 255));
         P.setPen(QPen(QColor(40, 50, 70), 1.2));
         P.drawRoundedRect(QRectF(40, 40, 22, 9), 4, 4);
-        for (int I = 0; I < 5; ++I) P.drawEllipse(QPointF(80 + I * 15, 46), 3, 3);
         P.setPen(QPen(QColor(40, 50, 70), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         P.setBrush(Wing);
         P.drawPolygon(QPolygonF({QPointF(76, 60), QPointF(112, 96), QPointF(130, 96), QPointF(112, 60)}));
@@ -412,8 +411,8 @@ std::vector<QImage> TAnimationArt::Plane() const {
         P.drawEllipse(QPointF(16, 54 + Blade / 2), 3, Blade / 2);
         P.setBrush(Paint);
         P.drawEllipse(QPointF(18, 54), 5, 6);
-        TSkinPaint::OutlinedText(P, QRectF(96, 60, 60, 22), QStringLiteral("飞机"), TSkinPaint::Font(17),
-                                 QColor(255, 230, 90), QColor(90, 20, 0), 1.6);
+        TSkinPaint::OutlinedText(P, QRectF(84, 37, 70, 16), QStringLiteral("飞机"), TSkinPaint::Font(14),
+                                 QColor(210, 30, 30), QColor(255, 255, 255), 1.2);
         Frames.push_back(Image);
     }
     return Frames;

@@ -228,29 +228,63 @@ void TCardArt::DrawCrown(QPainter& Painter, QRectF Box, int Rank, const QColor& 
 
 void TCardArt::DrawCourt(QPainter& Painter, int Suit, int Rank) const {
     const QColor Colour = SuitColour(Suit);
+    const QColor Robe = IsRed(Suit) ? QColor(196, 36, 44) : QColor(34, 70, 150);
     const QRectF Frame(FSize.width() * 0.25, FSize.height() * 0.08, FSize.width() * 0.5, FSize.height() * 0.84);
     Painter.setPen(QPen(SGoldDark, 1.2 * FUnit));
-    Painter.setBrush(TSkinPaint::Vertical(Frame, TSkinPaint::Mix(QColor(255, 250, 236), Colour, 0.1),
-                                          TSkinPaint::Mix(QColor(255, 246, 226), Colour, 0.2)));
+    Painter.setBrush(TSkinPaint::Vertical(Frame, TSkinPaint::Mix(QColor(255, 250, 236), Colour, 0.06),
+                                          TSkinPaint::Mix(QColor(255, 244, 220), Colour, 0.14)));
     Painter.drawRoundedRect(Frame, 3 * FUnit, 3 * FUnit);
-    // The upper half, then the same turned over for the lower half.
+    QPainterPath Clip;
+    Clip.addRoundedRect(Frame.adjusted(1, 1, -1, -1), 3 * FUnit, 3 * FUnit);
+    // A figure from the waist up, then the same turned over for the lower half.
+    const double W = Frame.width(), H = Frame.height() / 2, X = Frame.center().x(), Top = Frame.top();
+    const QPen Line(TSkinPaint::Darker(Robe, 0.5), 0.8 * FUnit);
     for (int Half = 0; Half < 2; ++Half) {
         Painter.save();
         if (Half == 1) {
             Painter.translate(FSize.width(), FSize.height());
             Painter.rotate(180);
         }
-        const QRectF Crown(Frame.left() + Frame.width() * 0.18, Frame.top() + Frame.height() * 0.06,
-                           Frame.width() * 0.64, Frame.height() * 0.15);
-        DrawCrown(Painter, Crown, Rank, Colour);
-        DrawSuit(Painter, Suit, QPointF(Frame.center().x(), Frame.top() + Frame.height() * 0.3), 13 * FUnit,
-                 false);
+        Painter.setClipPath(Clip);
+        QPainterPath Body;
+        Body.moveTo(X - W * 0.5, Top + H);
+        Body.lineTo(X - W * 0.5, Top + H * 0.78);
+        Body.quadTo(X - W * 0.44, Top + H * 0.56, X - W * 0.14, Top + H * 0.54);
+        Body.lineTo(X + W * 0.14, Top + H * 0.54);
+        Body.quadTo(X + W * 0.44, Top + H * 0.56, X + W * 0.5, Top + H * 0.78);
+        Body.lineTo(X + W * 0.5, Top + H);
+        Body.closeSubpath();
+        Painter.setPen(Line);
+        Painter.setBrush(TSkinPaint::Vertical(Body.boundingRect(), TSkinPaint::Lighter(Robe, 0.15), Robe));
+        Painter.drawPath(Body);
+        // A gold band down the front and a collar.
+        Painter.setBrush(SGold);
+        Painter.drawRect(QRectF(X - W * 0.07, Top + H * 0.56, W * 0.14, H * 0.44));
+        Painter.drawChord(QRectF(X - W * 0.2, Top + H * 0.46, W * 0.4, H * 0.18), 180 * 16, 180 * 16);
+        DrawSuit(Painter, Suit, QPointF(X - W * 0.3, Top + H * 0.8), 11 * FUnit, false);
+        // Head, hair and face.
+        const QPointF Head(X, Top + H * 0.38);
+        const double R = W * 0.16;
+        const QColor Hair = Rank == 13 ? QColor(236, 232, 220) : Rank == 12 ? QColor(250, 206, 90) : QColor(120, 70, 30);
+        Painter.setBrush(Hair);
+        if (Rank == 12) Painter.drawRoundedRect(QRectF(Head.x() - R * 1.35, Head.y() - R * 0.6, R * 2.7, R * 2.4), R, R);
+        Painter.setBrush(QColor(255, 226, 196));
+        Painter.drawEllipse(Head, R, R * 1.1);
+        if (Rank == 13) { // a beard
+            Painter.setBrush(Hair);
+            Painter.drawChord(QRectF(Head.x() - R, Head.y() - R * 0.6, 2 * R, R * 2.2), 180 * 16, 180 * 16);
+        }
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(QColor(60, 40, 30));
+        Painter.drawEllipse(Head + QPointF(-R * 0.4, -R * 0.15), R * 0.13, R * 0.13);
+        Painter.drawEllipse(Head + QPointF(R * 0.4, -R * 0.15), R * 0.13, R * 0.13);
+        Painter.setBrush(QColor(200, 60, 60));
+        Painter.drawEllipse(Head + QPointF(0, R * (Rank == 13 ? 0.25 : 0.5)), R * 0.22, R * 0.1);
+        DrawCrown(Painter, QRectF(X - W * 0.24, Top + H * 0.04, W * 0.48, H * 0.2), Rank, Colour);
         Painter.restore();
     }
-    const QRectF Middle(Frame.left(), Frame.center().y() - Frame.height() * 0.15, Frame.width(),
-                        Frame.height() * 0.3);
-    TSkinPaint::OutlinedText(Painter, Middle, RankText(Rank), TSkinPaint::Font(40 * FUnit), Colour, SGold,
-                             1.0 * FUnit);
+    Painter.setPen(QPen(SGoldDark, 0.9 * FUnit));
+    Painter.drawLine(QPointF(Frame.left(), Frame.center().y()), QPointF(Frame.right(), Frame.center().y()));
 }
 
 QImage TCardArt::Face(int Suit, int Rank) const {

@@ -442,22 +442,21 @@ void DrawSkull(QPainter& P) {
     for (int X = 38; X <= 62; X += 8) P.drawRect(QRectF(X, 78, 3, 12));
 }
 
-// A fist with the given fingers stretched out: bit 0 the thumb, 1 the index, 2 the middle, 3 the ring and
-// 4 the little finger, all pointing up.
+// A hand with the given fingers stretched out, all pointing up: bit 0 the thumb, 1 the index, 2 the
+// middle, 3 the ring and 4 the little finger. Folded fingers show as knuckles on top of the palm.
 void DrawGesture(QPainter& P, int Fingers) {
     P.setPen(QPen(SInk, 3));
     P.setBrush(SSkin);
-    const std::array<double, 4> Xs = {34, 46, 58, 70};
+    const std::array<double, 4> Xs = {36, 48, 60, 72};
     for (int I = 0; I < 4; ++I)
-        if (Fingers & (2 << I)) P.drawRoundedRect(QRectF(Xs[I] - 6, 8, 12, 50), 6, 6);
-    P.drawRoundedRect(QRectF(22, 44, 58, 46), 16, 16);
+        if (Fingers & (2 << I)) P.drawRoundedRect(QRectF(Xs[I] - 6, 6, 12, 48), 6, 6);
+    P.drawRoundedRect(QRectF(26, 40, 56, 50), 16, 16);
+    for (int I = 0; I < 4; ++I)
+        if (!(Fingers & (2 << I))) P.drawEllipse(QPointF(Xs[I], 44), 6.5, 7);
     if (Fingers & 1)
-        P.drawRoundedRect(QRectF(10, 30, 14, 38), 7, 7);
+        P.drawRoundedRect(QRectF(12, 10, 16, 56), 8, 8);
     else
-        P.drawRoundedRect(QRectF(18, 58, 36, 13), 6, 6);
-    P.setPen(QPen(TSkinPaint::Darker(SSkin, 0.3), 2));
-    for (int I = 0; I < 3; ++I)
-        if (!(Fingers & (2 << I)) && !(Fingers & (4 << I))) P.drawLine(QPointF(Xs[I] + 6, 48), QPointF(Xs[I] + 6, 58));
+        P.drawRoundedRect(QRectF(22, 60, 36, 14), 7, 7);
 }
 
 void DrawObject(QPainter& P, int Index) {

@@ -48,7 +48,7 @@ TConfigSeatPos AtBoxes(QPoint Offset, int MirroredWidth = -1) {
 }
 
 // Where the marks of one turn stand (ready, pass, bid, rob, show cards): between each seat and the middle.
-const TConfigSeatPos SMarks = SeatPos({464, 452}, {688, 274}, {240, 274});
+const TConfigSeatPos SMarks = SeatPos({464, 448}, {688, 264}, {240, 264});
 
 TConfigPngAnimation Animation(QSize Size, int Interval, const std::string& PlayCount,
                               const std::string& Left = "", const std::string& Top = "") {
@@ -248,28 +248,28 @@ void Seats(TTemplatePicConfig& C, const TSkinScheme& S) {
     }
     Card.HandCardPos = SeatPos({512, 572}, {796, 330}, {162, 330});
     Card.ShowCardPos = Card.HandCardPos;
-    Card.DiscardPos = SeatPos({512, 424}, {784, 250}, {240, 250});
+    Card.DiscardPos = SeatPos({512, 424}, {784, 240}, {240, 240});
     Card.RemainCardPos = Pos(G::Window.width() / 2 - (2 * 72 + G::OtherCard.width()) / 2, 46);
     Card.RemainCardBackPos = Pos((G::Window.width() - G::RemainTray.width()) / 2, 40);
     Card.TrustPos = AtBoxes(QPoint(94, 50));
     Card.NotDiscardPos = SMarks;
     Card.ShowLastTurnMs = 3000;
 
-    C.AniWarning.Pos = SeatPos({160, 560}, {740, 186}, {236, 186});
+    C.AniWarning.Pos = SeatPos({160, 560}, {740, 180}, {236, 180});
     C.AniWarning.Animation = Animation(G::Warning, 110, "");
     C.AniUserState.Pos = AtBoxes(QPoint(-6, -16), G::UserState.width());
     C.AniUserState.Animation = Animation(G::UserState, 110, Hold(0, 10));
 
     auto& Box = C.UserAndSysCharBox;
     Box.UserChat = SeatPos({14, 474}, {830, 92}, {14, 92});
-    Box.SysHint = Pos(352, 424);
+    Box.SysHint = Pos(352, 440);
     Box.UserChatCfg = {Rect(12, 8, 156, 44), Font(QColor(70, 40, 20), 9, false), 2, 5000};
     Box.SytHintCfg = {Rect(16, 8, 288, 40), Font(QColor(120, 40, 0), 10, true), 2, 3000};
     Box.BackImage = Tile(G::ChatBubble);
 }
 
 void Buttons(TTemplatePicConfig& C) {
-    constexpr int Row = 494;
+    constexpr int Row = 498;
     const int Step = G::GameButton.width() + 20;
     const int Follow = G::Window.width() / 2 - G::GameButton.width() / 2;
     C.DiscardButton.BtnPass = Button(G::GameButton, {Follow - Step, Row}, "不出");
@@ -291,7 +291,7 @@ void Buttons(TTemplatePicConfig& C) {
     C.ButtonMingPai = Button(G::GameButton, {Pair, Row}, "明牌");
     C.ButtonNoMingPai = Button(G::GameButton, {PairRight, Row}, "不明牌");
 
-    C.ButtonReady.Pos = Pos(G::Window.width() / 2 - G::ReadyButton.width() / 2, 488);
+    C.ButtonReady.Pos = Pos(G::Window.width() / 2 - G::ReadyButton.width() / 2, 498);
     C.ButtonReady.Animation = Animation(G::ReadyButton, 70, Hold(0, 14));
 
     const int OperateLeft = G::Window.width() - 14 - G::OperateButton.width();
@@ -316,10 +316,10 @@ void TableMiddle(TTemplatePicConfig& C, const TSkinScheme& S) {
     C.LabelBaseScore.Multi = Label(642);
 
     auto& Clock = C.TimerNumber;
-    Clock.Pos = Pos(G::Window.width() / 2 - G::ClockBack.width() / 2, 326);
+    Clock.Pos = Pos(G::Window.width() / 2 - G::ClockBack.width() / 2, 336);
     const int Digits = 2 * G::ClockDigit.width() + 1;
     Clock.Num = {Pos((G::ClockBack.width() - Digits) / 2, 32), Tile(G::ClockDigit, G::StripGap), 2, 1};
-    Clock.SeatPos = {Pos(498, 402), Pos(548, 348), Pos(448, 348)};
+    Clock.SeatPos = {Pos(498, 410), Pos(548, 358), Pos(448, 358)};
 
     C.SysHintMsg.CardTypeNotValid = "您选择的牌不符合规则";
     C.SysHintMsg.CanNotCacelTrust = "现在不能取消托管";
@@ -342,12 +342,12 @@ void ResultAndLists(TTemplatePicConfig& C, const TSkinScheme& S) {
     Score.MultiItemInterval = 28;
     Score.MultiNumPos = Pos(196, 108);
     Score.MultiNumCfg = {Tile(G::SignedDigit, G::StripGap), 1, 0};
-    Score.NickName = Pos(228, 108);
-    Score.NickNameWidth = 104;
+    Score.NickName = Pos(224, 108);
+    Score.NickNameWidth = 88;
     Score.NickNameFont = Font(S.PanelText, 9, false);
     Score.SelfNickNameFont = Font(QColor(255, 214, 96), 9, true);
-    Score.IsWinOrLosePos = Pos(334, 103);
-    Score.ScorePos = Pos(420, 108);
+    Score.IsWinOrLosePos = Pos(316, 103);
+    Score.ScorePos = Pos(424, 108);
     Score.ItemInterval = 32;
     Score.ScoreNumCfg = {Tile(G::SignedDigit, G::StripGap), 1, 0};
     Score.RecentPlayCount.Rect = Rect(QPoint(24, 262), G::RecentBack);
@@ -441,7 +441,7 @@ void CardTypeAnimations(TTemplatePicConfig& C) {
     A.Ani2Series.Animation = Animation(G::Series, 60, Hold(G::SeriesFrames - 1, 10));
     A.AniBomb.Pos = CentredOnPlay(G::Bomb);
     A.AniBomb.Animation = Animation(G::Bomb, 70, "");
-    A.AniNoBiggerCard.Pos = Pos(G::Window.width() / 2 - G::NoBiggerCard.width() / 2, 430);
+    A.AniNoBiggerCard.Pos = Pos(G::Window.width() / 2 - G::NoBiggerCard.width() / 2, 440);
     A.AniNoBiggerCard.Animation = Animation(G::NoBiggerCard, 70, Hold(G::NoBiggerFrames - 1, 30));
 }
 

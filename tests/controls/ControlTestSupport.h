@@ -1,0 +1,21 @@
+// Pictures and grabs for the control tests: plain and patterned pictures made in memory, a widget rendered
+// into an image, and screenshots kept in /tmp/controls-shots for looking at.
+#pragma once
+
+#include "resources/PngObject.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+// A picture of one colour.
+QImage PlainPicture(int Width, int Height, const QColor& Colour);
+// A picture whose pixel (x, y) has red x, green y and blue Blue: every pixel tells where it came from.
+QImage CoordinatePicture(int Width, int Height, int Blue = 0);
+TPngObject PngPicture(const QImage& Picture);
+// The widget rendered alone (its own pixels only) over Background.
+QImage Grab(QWidget& Widget, const QColor& Background = Qt::white);
+// Saves the picture as /tmp/controls-shots/<Name>.png.
+void SaveShot(const QImage& Picture, const QString& Name);
