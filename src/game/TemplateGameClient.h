@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cards/TemplateGameLogicProc.h"
+#include "game/TemplateGamePacketST.h"
 #include "game/TemplateGameRuleMgr.h"
 #include "game/TemplateGameStateMgr.h"
 #include "game/TemplateGameUserMgr.h"

@@ -6,14 +6,11 @@
 
 #include "cards/TemplateCardGlobalST.h"
 #include "game/TemplateUserInfo.h"
-#include "plugin/PluginPlayerEntry.h"
-#include "plugin/PluginTableSetup.h"
+#include "plugin/PluginTableSetupMessage.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 // The phases of a game, as the server sets them in the state byte.
 struct TGameState {
@@ -133,21 +130,7 @@ struct TPacketSystemText {
     std::string Text;
 };
 
-// The table's setup: five values, the 129-byte block and the players.
-struct TPacketTableSetup {
-    static constexpr std::uint8_t Id = 255;
-    static constexpr std::int32_t MaxPlayers = 200;
-    std::uint8_t Unread = 0; // the byte after the id
-    std::int32_t SetupValue1 = 1;
-    std::int32_t SetupValue2 = 0;
-    std::int32_t SetupValue3 = 1;
-    std::int32_t SetupValue4 = 0;
-    std::uint8_t SetupValue5 = 0;
-    TPluginTableSetup Setup{};
-    // The count travels as an int32. A count outside 0 to 200 carries no list: read as none, and none is
-    // written as the count -1.
-    std::optional<std::vector<TPluginPlayerEntry>> Players = std::vector<TPluginPlayerEntry>{};
-};
+// The table setup (id 255) is the shared record TPluginTableSetupMessage.
 
 // ---- Table to server
 

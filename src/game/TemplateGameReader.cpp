@@ -1,9 +1,10 @@
 #include "game/TemplateGameReader.h"
 
 #include "platform/GbkText.h"
+#include "plugin/PluginFrame.h"
 
 TTemplateGameReader::TTemplateGameReader(std::span<const std::uint8_t> Data)
-    : FReader(Data.data(), Data.size()) {}
+    : FData(Data.begin(), Data.end()), FReader(FData.data(), FData.size()) {}
 
 std::uint8_t TTemplateGameReader::ReadByte() {
     return FReader.Read<std::uint8_t>();
@@ -148,23 +149,16 @@ void TTemplateGameReader::Read(TPacketSystemText& Packet) {
     Packet.Text = ReadFixedText(Packet.TextSize);
 }
 
-void TTemplateGameReader::Read(TPacketTableSetup& Packet) {
-    ReadId(Packet.Id);
-    Packet.Unread = ReadByte();
-    Packet.SetupValue1 = ReadInt32();
-    Packet.SetupValue2 = ReadInt32();
-    Packet.SetupValue3 = ReadInt32();
-    Packet.SetupValue4 = ReadInt32();
-    Packet.SetupValue5 = ReadByte();
-    Packet.Setup = FReader.Read<TPluginTableSetup>();
+void TTemplateGameReader::Read(TPluginTableSetupMessage& Packet) {
+    ReadId(TPluginFrame::TableSetupMessage);
+    ReadByte(); // not read by the table
+    Packet.SetupValues = FReader.Read<TPluginSetupValues>();
+    Packet.TableSetup = FReader.Read<TPluginTableSetup>();
     const std::int32_t Count = ReadInt32();
-    if (Count < 0 || Count > Packet.MaxPlayers) {
-        Packet.Players.reset();
-        return;
-    }
-    std::vector<TPluginPlayerEntry> Players(static_cast<std::size_t>(Count));
-    for (TPluginPlayerEntry& Player : Players) Player = FReader.Read<TPluginPlayerEntry>();
-    Packet.Players = std::move(Players);
+    if (Count < 0 || std::size_t(Count) > Packet.MaxPlayers) return;
+    if (std::size_t(Count) * sizeof(TPluginPlayerEntry) > FReader.Remaining()) throw EReadError();
+    Packet.Players.resize(std::size_t(Count));
+    FReader.ReadBytes(Packet.Players.data(), Packet.Players.size() * sizeof(TPluginPlayerEntry));
 }
 
 void TTemplateGameReader::Read(TPacketQuestDeclare& Packet) {

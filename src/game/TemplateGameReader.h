@@ -2,7 +2,7 @@
 // field in wire order (packed, little-endian). Every read is checked against the message's end: a short
 // message raises EReadError at the first missing field, and a count (of cards, of text bytes) that runs
 // past the end is a read error before anything is allocated for it. Bytes after the last field are
-// ignored. Texts arrive as GBK and are returned as UTF-8.
+// ignored. Texts arrive as GBK and are returned as UTF-8. The reader reads its own copy of the bytes.
 #pragma once
 
 #include "game/TemplateGamePacketST.h"
@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class TTemplateGameReader {
 public:
     explicit TTemplateGameReader(std::span<const std::uint8_t> Data);
+    TTemplateGameReader(const TTemplateGameReader&) = delete;
+    TTemplateGameReader& operator=(const TTemplateGameReader&) = delete;
 
     // Elements.
     std::uint8_t ReadByte();
@@ -43,7 +46,8 @@ public:
     void Read(TPacketAnswerRobLord& Packet);
     void Read(TPacketAnswerMingPai& Packet);
     void Read(TPacketSystemText& Packet);
-    void Read(TPacketTableSetup& Packet);
+    // A count outside 0 to 200 leaves Players as they were.
+    void Read(TPluginTableSetupMessage& Packet);
     void Read(TPacketQuestDeclare& Packet);
     void Read(TPacketQuestDiscard& Packet);
     void Read(TPacketQuestTrust& Packet);
@@ -60,6 +64,7 @@ public:
 private:
     void ReadId(std::uint8_t Id);
 
+    const std::vector<std::uint8_t> FData;
     TByteReader FReader;
 };
 

@@ -3,9 +3,7 @@
 #include "game/TemplateGameReader.h"
 #include "game/TemplateGameUserMgr.h"
 #include "game/TemplateGameWriter.h"
-#include "support/TickDiff.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -71,8 +69,4 @@ std::int64_t TTemplateGameStateMgr::TotalMultiple(const TTemplateGameUserMgr& Us
     const TTemplateUserInfo* Lord = Users.SeatRecord(FLordSeat);
     if (Lord && Lord->GameInfo.MingPaiFlag != 0) Total = SaturatedProduct(Total, 2);
     return Total;
-}
-
-std::uint32_t TickDistance(std::uint32_t A, std::uint32_t B) {
-    return std::min(TickDiff(A, B), TickDiff(B, A));
 }

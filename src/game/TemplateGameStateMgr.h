@@ -5,7 +5,9 @@
 #pragma once
 
 #include "cards/TemplateCardGlobalST.h"
+#include "support/TickDiff.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -62,6 +64,8 @@ public:
     void SetTrickType(const TCardTypeInfo& Value) { FTrickType = Value; }
     void SetWinnerSeat(std::int32_t Value) { FWinnerSeat = Value; }
     void SetRobMultiple(std::int32_t Value) { FRobMultiple = Value; }
+    void SetGameNo(std::int32_t Value) { FGameNo = Value; }
+    void SetTaskText(const std::string& Value) { FTaskText = Value; }
     void SetTaskFinished(std::uint8_t Value) { FTaskFinished = Value; }
 
 private:
@@ -88,5 +92,8 @@ private:
 };
 
 // The distance of two millisecond tick counts in either order: the smaller of the two wrap-aware
-// differences.
-std::uint32_t TickDistance(std::uint32_t A, std::uint32_t B);
+// differences. Inline over the support library's TickDiff, so that the game model itself needs no link to
+// that library (which carries Qt); a caller links pellimor_support.
+inline std::uint32_t TickDistance(std::uint32_t A, std::uint32_t B) {
+    return std::min(TickDiff(A, B), TickDiff(B, A));
+}

@@ -1,6 +1,7 @@
 #include "game/TemplateGameWriter.h"
 
 #include "platform/GbkText.h"
+#include "plugin/PluginFrameWriter.h"
 
 #include <cassert>
 #include <limits>
@@ -139,21 +140,9 @@ void TTemplateGameWriter::Write(const TPacketSystemText& Packet) {
     WriteFixedText(Packet.Text, Packet.TextSize);
 }
 
-void TTemplateGameWriter::Write(const TPacketTableSetup& Packet) {
-    WriteByte(Packet.Id);
-    WriteByte(Packet.Unread);
-    WriteInt32(Packet.SetupValue1);
-    WriteInt32(Packet.SetupValue2);
-    WriteInt32(Packet.SetupValue3);
-    WriteInt32(Packet.SetupValue4);
-    WriteByte(Packet.SetupValue5);
-    FWriter.Write(Packet.Setup);
-    if (!Packet.Players) {
-        WriteInt32(-1);
-        return;
-    }
-    WriteInt32(static_cast<std::int32_t>(Packet.Players->size()));
-    for (const TPluginPlayerEntry& Player : *Packet.Players) FWriter.Write(Player);
+void TTemplateGameWriter::Write(const TPluginTableSetupMessage& Packet) {
+    const std::vector<std::uint8_t> Message = TPluginFrameWriter::TableSetupMessage(Packet);
+    FWriter.WriteBytes(Message.data(), Message.size());
 }
 
 void TTemplateGameWriter::Write(const TPacketQuestDeclare& Packet) {

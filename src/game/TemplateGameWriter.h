@@ -41,7 +41,7 @@ public:
     void Write(const TPacketAnswerRobLord& Packet);
     void Write(const TPacketAnswerMingPai& Packet);
     void Write(const TPacketSystemText& Packet);
-    void Write(const TPacketTableSetup& Packet);
+    void Write(const TPluginTableSetupMessage& Packet);
     void Write(const TPacketQuestDeclare& Packet);
     void Write(const TPacketQuestDiscard& Packet);
     void Write(const TPacketQuestTrust& Packet);

@@ -26,8 +26,16 @@ TPngObject PngPicture(const QImage& Picture) {
 QImage Grab(QWidget& Widget, const QColor& Background) {
     QImage Picture(Widget.size(), QImage::Format_ARGB32);
     Picture.fill(Background);
-    Widget.render(&Picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return Picture;
+    // Rendering a masked widget would move the mask's corner to the origin: render it whole and keep the
+    // background outside the mask.
+    Widget.render(&Picture, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+    if (Widget.mask().isEmpty()) return Picture;
+    QImage Shaped(Widget.size(), QImage::Format_ARGB32);
+    Shaped.fill(Background);
+    QPainter Canvas(&Shaped);
+    Canvas.setClipRegion(Widget.mask());
+    Canvas.drawImage(0, 0, Picture);
+    return Shaped;
 }
 
 void SaveShot(const QImage& Picture, const QString& Name) {

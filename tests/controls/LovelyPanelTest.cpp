@@ -99,6 +99,7 @@ TEST_P(PanelShape, CutsTheTransparentColourWithinTheTolerance) {
     Panel->SetTransparentSpace(Case.TransparentSpace);
     Panel->SetPicture(FramedPicture());
     Panel->resize(40, 30);
+    Panel->show();
     const QRegion Shape = Panel->mask();
     EXPECT_FALSE(Shape.contains(QPoint(0, 0)));
     EXPECT_FALSE(Shape.contains(QPoint(1, 15)));
@@ -136,6 +137,7 @@ TEST(PanelShape, ResizingReshapesWithTheStretchedPicture) {
     Panel->SetCenterX(20);
     Panel->SetCenterY(15);
     Panel->resize(100, 80);
+    Panel->show();
     EXPECT_FALSE(Panel->mask().contains(QPoint(99, 79)));
     EXPECT_FALSE(Panel->mask().contains(QPoint(98, 40)));
     EXPECT_TRUE(Panel->mask().contains(QPoint(97, 77)));

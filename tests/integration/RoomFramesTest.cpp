@@ -31,10 +31,10 @@ protected:
 // --- user list, enter, leave, seats ---
 
 TEST_F(TRoomFramesTest, UserListSeatsThePlayersWithTheSeatSound) {
-    ASSERT_EQ(
-        Send(TPluginFrameWriter::UserList({User(OwnUserID, OwnNickName, 0, 1), User(SecondUserID, "玩家二", 1, 1),
-                                      User(ThirdUserID, "玩家三", 2, 0)})),
-        S_OK);
+    ASSERT_EQ(Send(TPluginFrameWriter::UserList({User(OwnUserID, OwnNickName, 0, 1),
+                                                 User(SecondUserID, "玩家二", 1, 1),
+                                                 User(ThirdUserID, "玩家三", 2, 0)})),
+              S_OK);
     EXPECT_THAT(Played(), ElementsAre("Public_BeOn.wav", "Public_BeOn.wav"));
     EXPECT_THAT(Host().Frames, IsEmpty()); // the own player sits: no seat request
 }
@@ -154,8 +154,8 @@ TEST_F(TRoomFramesTest, ResultLinesPassTheFilter) {
     ASSERT_EQ(SendSetup(RoomSetup()), S_OK);
     Forget();
     ASSERT_EQ(Send(TPluginFrameWriter::GameResult(1, {{OwnUserID, 10, 110, 200, 1200},
-                                                 {SecondUserID, -5, 95, -100, 900},
-                                                 {ThirdUserID, 0, 100, -100, 900}})),
+                                                      {SecondUserID, -5, 95, -100, 900},
+                                                      {ThirdUserID, 0, 100, -100, 900}})),
               S_OK);
     // Names are padded to 8 bytes as the text leaves the table (GBK: two bytes a Chinese character).
     EXPECT_THAT(Host().FilteredTexts,
@@ -166,7 +166,7 @@ TEST_F(TRoomFramesTest, ResultLinesPassTheFilter) {
 TEST_F(TRoomFramesTest, ResultLinesFollowKindSwitchesAndHiddenUsers) {
     if (!TableHas(GameClient)) GTEST_SKIP() << "the table has no game client yet";
     const std::vector<TPluginResultEntry> Entries = {{OwnUserID, 10, 110, 200, 1200},
-                                               {SecondUserID, -10, 90, -200, 800}};
+                                                     {SecondUserID, -10, 90, -200, 800}};
     struct TCase {
         const char* Name;
         std::uint8_t Kind;
@@ -218,7 +218,10 @@ TEST_F(TRoomFramesTest, ChatLinesFromOthersPassTheFilterAndSound) {
          TPluginFrameWriter::TableText(8, TPluginFrame::Chat, "房间消息"),
          {"房间消息"},
          {}},
-        {"user text", TPluginFrameWriter::UserText(ThirdUserID, "你好"), {"你好"}, {"Public_Information.wav"}},
+        {"user text",
+         TPluginFrameWriter::UserText(ThirdUserID, "你好"),
+         {"你好"},
+         {"Public_Information.wav"}},
         {"user text of a category", TPluginFrameWriter::UserText(6, "结果"), {"结果"}, {}},
         {"user text from the own player", TPluginFrameWriter::UserText(OwnUserID, "我"), {"我"}, {}},
     };

@@ -98,8 +98,9 @@ void TTableTest::Forget() {
 }
 
 STRU_PLUGIN_USERINFO TTableTest::User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat,
-                             std::uint8_t Seated) {
-    STRU_PLUGIN_USERINFO Record = MakeUserInfo(UserID, Seat, Seated, "user" + std::to_string(UserID), NickName);
+                                      std::uint8_t Seated) {
+    STRU_PLUGIN_USERINFO Record =
+        MakeUserInfo(UserID, Seat, Seated, "user" + std::to_string(UserID), NickName);
     Record.Beans = 1000;
     Record.Score = 100;
     return Record;
@@ -107,8 +108,8 @@ STRU_PLUGIN_USERINFO TTableTest::User(std::int64_t UserID, const std::string& Ni
 
 void TTableTest::FillRoom(std::uint8_t SeatedOwn) {
     ASSERT_EQ(Send(TPluginFrameWriter::UserList({User(OwnUserID, OwnNickName, 0, SeatedOwn),
-                                            User(SecondUserID, "玩家二", 1, 1),
-                                            User(ThirdUserID, "玩家三", 2, 1)})),
+                                                 User(SecondUserID, "玩家二", 1, 1),
+                                                 User(ThirdUserID, "玩家三", 2, 1)})),
               S_OK);
     Forget();
 }

@@ -50,7 +50,7 @@ protected:
     // player watches at seat 0); then forgets what it caused.
     void FillRoom(std::uint8_t SeatedOwn = 1);
     static STRU_PLUGIN_USERINFO User(std::int64_t UserID, const std::string& NickName, std::uint8_t Seat,
-                            std::uint8_t Seated);
+                                     std::uint8_t Seated);
 
     std::vector<std::string> Played() const { return Table().Sounds.Played(); }
     std::vector<TFrame> SentFrames() const;

@@ -12,7 +12,8 @@ protected:
     void SetUp() override {
         Start();
         EnterUsers({User(Zhang, 1, 1, "张三"), User(Wang, 2, 1, "王五")});
-        Setup.Players = {MakePlayerEntry(OwnID, "自己", 0, 0, 3), MakePlayerEntry(Zhang, "张三", 1, 0, 3), MakePlayerEntry(Wang, "王五", 2, 0, 3)};
+        Setup.Players = {MakePlayerEntry(OwnID, "自己", 0, 0, 3), MakePlayerEntry(Zhang, "张三", 1, 0, 3),
+                         MakePlayerEntry(Wang, "王五", 2, 0, 3)};
         SetupTable(Setup);
         TakeLog();
     }

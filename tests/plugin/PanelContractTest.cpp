@@ -30,7 +30,8 @@ protected:
     }
     static TPluginTableSetupMessage ThreePlayers() {
         TPluginTableSetupMessage Setup;
-        Setup.Players = {MakePlayerEntry(OwnID, "自己", 0, 0, 2), MakePlayerEntry(30001, "张三", 1, 1, 7), MakePlayerEntry(30003, "王五", 2, 0, 0)};
+        Setup.Players = {MakePlayerEntry(OwnID, "自己", 0, 0, 2), MakePlayerEntry(30001, "张三", 1, 1, 7),
+                         MakePlayerEntry(30003, "王五", 2, 0, 0)};
         return Setup;
     }
 };
@@ -115,7 +116,8 @@ TEST_F(PanelContract, HasPlayedEnough) {
     TPluginTableSetupMessage Setup;
     Setup.TableSetup.MinGames = 3;
     Setup.TableSetup.MinPlayerCount = 3;
-    Setup.Players = {MakePlayerEntry(1, "a", 0, 0, 0), MakePlayerEntry(2, "b", 1, 0, 3), MakePlayerEntry(3, "c", 2, 0, 1), MakePlayerEntry(4, "d", 0, 1, 1)};
+    Setup.Players = {MakePlayerEntry(1, "a", 0, 0, 0), MakePlayerEntry(2, "b", 1, 0, 3),
+                     MakePlayerEntry(3, "c", 2, 0, 1), MakePlayerEntry(4, "d", 0, 1, 1)};
     SetupTable(Setup);
     EXPECT_TRUE(Client->HasPlayedEnough(1)) << "no game yet";
     EXPECT_TRUE(Client->HasPlayedEnough(2)) << "as many as the minimum";

@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         Start();
         EnterUsers({User(30001, 1, 1, "张三")});
-        Rules.Players = {MakePlayerEntry(OwnID, "自己", 0, 0, 1), MakePlayerEntry(30001, "张三", 1, 0, 5), MakePlayerEntry(30003, "王五", 2, 0, 5)};
+        Rules.Players = {MakePlayerEntry(OwnID, "自己", 0, 0, 1), MakePlayerEntry(30001, "张三", 1, 0, 5),
+                         MakePlayerEntry(30003, "王五", 2, 0, 5)};
         Rules.TableSetup.MinGames = 3;
         Rules.TableSetup.MinPlayerCount = 3;
         SetupTable(Rules);
@@ -71,56 +72,55 @@ TEST_P(QuitRules, AskTheRightQuestion) {
 
 const std::string Deduction = "\r\n将会扣除您的积分或游戏豆! ";
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuitRules,
-                         testing::Values(TQuitCase{"Match",
-                                                   [](TPluginTableSetupMessage& R) { R.TableSetup.MatchMode = 1; },
-                                                   false,
-                                                   {},
-                                                   "正在比赛中，您确定要退出比赛吗？"},
-                                         TQuitCase{"RunningGame",
-                                                   [](TPluginTableSetupMessage& R) { R.TableSetup.LeaveRule1 = 1; },
-                                                   true,
-                                                   {},
-                                                   "正在游戏中,如果您现在退出," + Deduction},
-                                         TQuitCase{"TooFewGames",
-                                                   [](TPluginTableSetupMessage& R) { R.TableSetup.LeaveRule2 = 1; },
-                                                   false,
-                                                   {},
-                                                   "您已经玩1局,未玩满3局,退出" + Deduction},
-                                         TQuitCase{"TooFewGamesOfARunningGameThatMayBeLeft",
-                                                   [](TPluginTableSetupMessage& R) {
-                                                       R.TableSetup.LeaveRule1 = 1;
-                                                       R.TableSetup.FreeLeave = 1;
-                                                   },
-                                                   true,
-                                                   {},
-                                                   "您已经玩1局,未玩满3局,退出" + Deduction},
-                                         TQuitCase{"EnoughGamesWithTheClientsWarning",
-                                                   [](TPluginTableSetupMessage& R) {
-                                                       R.TableSetup.LeaveRule1 = 1;
-                                                       R.Players[0].GamesPlayed = 3;
-                                                   },
-                                                   false, "再玩一局吧", "再玩一局吧"},
-                                         TQuitCase{"EnoughGamesWithoutWarning",
-                                                   [](TPluginTableSetupMessage& R) {
-                                                       R.TableSetup.LeaveRule1 = 1;
-                                                       R.Players[0].GamesPlayed = 3;
-                                                   },
-                                                   false,
-                                                   {},
-                                                   {}},
-                                         TQuitCase{"FewerCheckedPlayersThanNeeded",
-                                                   [](TPluginTableSetupMessage& R) {
-                                                       R.TableSetup.LeaveRule1 = 1;
-                                                       R.Players[2].NoMinimum = 1;
-                                                   },
-                                                   false,
-                                                   {},
-                                                   {}},
-                                         TQuitCase{"NoLeaveRules", [](TPluginTableSetupMessage&) {}, true, {}, {}}),
-                         [](const testing::TestParamInfo<TQuitCase>& Info) {
-                             return std::string(Info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuitRules,
+    testing::Values(TQuitCase{"Match",
+                              [](TPluginTableSetupMessage& R) { R.TableSetup.MatchMode = 1; },
+                              false,
+                              {},
+                              "正在比赛中，您确定要退出比赛吗？"},
+                    TQuitCase{"RunningGame",
+                              [](TPluginTableSetupMessage& R) { R.TableSetup.LeaveRule1 = 1; },
+                              true,
+                              {},
+                              "正在游戏中,如果您现在退出," + Deduction},
+                    TQuitCase{"TooFewGames",
+                              [](TPluginTableSetupMessage& R) { R.TableSetup.LeaveRule2 = 1; },
+                              false,
+                              {},
+                              "您已经玩1局,未玩满3局,退出" + Deduction},
+                    TQuitCase{"TooFewGamesOfARunningGameThatMayBeLeft",
+                              [](TPluginTableSetupMessage& R) {
+                                  R.TableSetup.LeaveRule1 = 1;
+                                  R.TableSetup.FreeLeave = 1;
+                              },
+                              true,
+                              {},
+                              "您已经玩1局,未玩满3局,退出" + Deduction},
+                    TQuitCase{"EnoughGamesWithTheClientsWarning",
+                              [](TPluginTableSetupMessage& R) {
+                                  R.TableSetup.LeaveRule1 = 1;
+                                  R.Players[0].GamesPlayed = 3;
+                              },
+                              false, "再玩一局吧", "再玩一局吧"},
+                    TQuitCase{"EnoughGamesWithoutWarning",
+                              [](TPluginTableSetupMessage& R) {
+                                  R.TableSetup.LeaveRule1 = 1;
+                                  R.Players[0].GamesPlayed = 3;
+                              },
+                              false,
+                              {},
+                              {}},
+                    TQuitCase{"FewerCheckedPlayersThanNeeded",
+                              [](TPluginTableSetupMessage& R) {
+                                  R.TableSetup.LeaveRule1 = 1;
+                                  R.Players[2].NoMinimum = 1;
+                              },
+                              false,
+                              {},
+                              {}},
+                    TQuitCase{"NoLeaveRules", [](TPluginTableSetupMessage&) {}, true, {}, {}}),
+    [](const testing::TestParamInfo<TQuitCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Quit, ConsentClosesTheTable) {
     SetRules([](TPluginTableSetupMessage& R) { R.TableSetup.MatchMode = 1; });

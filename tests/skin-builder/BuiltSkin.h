@@ -21,7 +21,9 @@ class TBuiltSkin {
 public:
     static std::filesystem::path ImageFolder() { return SKIN_IMAGE_FOLDER; }
     static std::filesystem::path FaceFolder() { return SKIN_FACE_FOLDER; }
-    static std::string PackFile(const TSkinScheme& Scheme) { return (ImageFolder() / Scheme.PackName).string(); }
+    static std::string PackFile(const TSkinScheme& Scheme) {
+        return (ImageFolder() / Scheme.PackName).string();
+    }
 
     // A configuration manager that has loaded the pack and its "GameImage.ini"; the pack stays loaded.
     static std::unique_ptr<TTemplatePicConfigMgr> Open(const TSkinScheme& Scheme);
@@ -34,7 +36,9 @@ public:
     static std::vector<TSkinScheme> Schemes() { return {TSkinScheme::Red(), TSkinScheme::Blue()}; }
 };
 
-inline void PrintTo(const TSkinScheme& Scheme, std::ostream* Out) { *Out << Scheme.PackName; }
+inline void PrintTo(const TSkinScheme& Scheme, std::ostream* Out) {
+    *Out << Scheme.PackName;
+}
 
 inline std::string SchemeTestName(const ::testing::TestParamInfo<TSkinScheme>& Info) {
     return Info.param.PackName == "GameImageRed.dat" ? "Red" : "Blue";

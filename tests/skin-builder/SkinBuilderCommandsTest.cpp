@@ -33,8 +33,10 @@ TEST(SkinBuilderCommands, ParsesTheThreeFormsAndNothingElse) {
         {"--preview", "a.png", "--image-folder", "img", "--face-folder", "face"},
         {"--table", "a.png", "--scheme", "green"},
         {"--output", "a.png"},
+        {"--image-folder", "img", "--face-folder", "face", "--scheme", "blue"},
     };
-    for (const auto& Args : Wrong) EXPECT_FALSE(TSkinBuilderCommands::Parse(Args)) << ::testing::PrintToString(Args);
+    for (const auto& Args : Wrong)
+        EXPECT_FALSE(TSkinBuilderCommands::Parse(Args)) << ::testing::PrintToString(Args);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // "GameImage.ini" in the packs is complete and reads back as the layout, and its places make one table:
 // everything lies inside the 1024 x 734 window, and the things that show at the same time do not cover
 // one another; the texts and digits the controls draw fit on their pictures.
-#include "BuiltSkin.h"
 #include "SkinLayout.h"
+#include "BuiltSkin.h"
 
 #include "platform/GbkText.h"
 #include "resources/TemplatePicConfigText.h"
@@ -17,10 +17,18 @@ namespace {
 
 const QRect SWindow(0, 0, 1024, 734);
 
-QRect Box(const TConfigPos& Pos, QSize Size) { return {QPoint(Pos.Left, Pos.Top), Size}; }
-QRect Box(const TConfigRect& R) { return {R.Left, R.Top, R.Width, R.Height}; }
-QRect Box(const TConfigPngButton& B) { return Box(B.Pos, QSize(B.TileSize.SmallWidth, B.TileSize.SmallHeight)); }
-QSize Size(const TConfigTileSize& T) { return {T.SmallWidth, T.SmallHeight}; }
+QRect Box(const TConfigPos& Pos, QSize Size) {
+    return {QPoint(Pos.Left, Pos.Top), Size};
+}
+QRect Box(const TConfigRect& R) {
+    return {R.Left, R.Top, R.Width, R.Height};
+}
+QRect Box(const TConfigPngButton& B) {
+    return Box(B.Pos, QSize(B.TileSize.SmallWidth, B.TileSize.SmallHeight));
+}
+QSize Size(const TConfigTileSize& T) {
+    return {T.SmallWidth, T.SmallHeight};
+}
 
 // Section -> keys of an INI text.
 std::map<std::string, std::set<std::string>> IniKeys(const std::string& Text) {
@@ -53,7 +61,8 @@ TEST_P(SkinIni, HoldsAllKeysInGbkAndReadsBackAsTheLayout) {
     for (const TPicConfigKey& Key : ListPicConfigKeys()) {
         Sections.insert(Key.Section);
         ++Count;
-        EXPECT_TRUE(Keys.count(Key.Section) && Keys.at(Key.Section).count(Key.Key)) << Key.Section << "/" << Key.Key;
+        EXPECT_TRUE(Keys.count(Key.Section) && Keys.at(Key.Section).count(Key.Key))
+            << Key.Section << "/" << Key.Key;
     }
     EXPECT_EQ(Count, 911u);
     EXPECT_EQ(Sections.size(), 62u);
@@ -66,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(BothSkins, SkinIni, ::testing::ValuesIn(TBuiltSkin::Sch
 // The places of the table, with the sizes of the pack's pictures.
 class TablePlaces : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Mgr = TBuiltSkin::Open(TSkinScheme::Red()).release();
-    }
+    static void SetUpTestSuite() { Mgr = TBuiltSkin::Open(TSkinScheme::Red()).release(); }
     static void TearDownTestSuite() {
         delete Mgr;
         Mgr = nullptr;
@@ -80,7 +87,9 @@ protected:
         return TBuiltSkin::FolderPictures(*Mgr, Folder).at(Index).size();
     }
 
-    QRect SeatBox(int View) const { return Box(L().GameUserInfo.BackAry.Seat[View], Picture("FaceInfoBack.png")); }
+    QRect SeatBox(int View) const {
+        return Box(L().GameUserInfo.BackAry.Seat[View], Picture("FaceInfoBack.png"));
+    }
 
     // The local hand of Count cards, raised cards included, centred on its point.
     QRect LocalHand(int Count) const {
@@ -119,7 +128,8 @@ TTemplatePicConfigMgr* TablePlaces::Mgr = nullptr;
 void ExpectApart(const std::vector<std::pair<std::string, QRect>>& Boxes) {
     for (std::size_t I = 0; I < Boxes.size(); ++I)
         for (std::size_t J = I + 1; J < Boxes.size(); ++J)
-            EXPECT_FALSE(Boxes[I].second.intersects(Boxes[J].second)) << Boxes[I].first << " covers " << Boxes[J].first;
+            EXPECT_FALSE(Boxes[I].second.intersects(Boxes[J].second))
+                << Boxes[I].first << " covers " << Boxes[J].first;
 }
 
 void ExpectInside(const QRect& Outer, const std::string& Name, const QRect& Inner) {
@@ -136,7 +146,8 @@ TEST_F(TablePlaces, TitleBarHoldsLogoAdvertisementAndItsButtons) {
                                                       {"feedback", Box(L().ButtonFeedBack)},
                                                       {"minimise", Box(L().ButtonMin)},
                                                       {"close", Box(L().ButtonClose)}};
-    for (const auto& [Name, Rect] : Bar) ExpectInside(Title, Name, Rect);
+    for (const auto& [Name, Rect] : Bar)
+        ExpectInside(Title, Name, Rect);
     ExpectApart(Bar);
     EXPECT_EQ(Box(L().ButtonClose).right(), 1024 - 9) << "close sits in the top right corner";
     EXPECT_EQ(Box(L().PanelGameClient), SWindow) << "the game area covers the window and its title bar";
@@ -149,22 +160,32 @@ TEST_F(TablePlaces, SeatsHandsAndButtonsStayApart) {
     // Always on the table during a game: boxes, hands at their largest (20 cards), the clock and the
     // player's own buttons.
     std::vector<std::pair<std::string, QRect>> Table = {
-        {"local box", SeatBox(0)},         {"right box", SeatBox(1)},
-        {"left box", SeatBox(2)},          {"local hand", LocalHand(20)},
-        {"right hand", SideHand(1, 20, false)}, {"left hand", SideHand(2, 20, false)},
-        {"clock", Clock()},                {"trustee", Box(Operate.TrustBtn)},
-        {"sort", Box(Operate.SortBtn)},    {"last turn", Box(Operate.LastTurnBtn)},
+        {"local box", SeatBox(0)},
+        {"right box", SeatBox(1)},
+        {"left box", SeatBox(2)},
+        {"local hand", LocalHand(20)},
+        {"right hand", SideHand(1, 20, false)},
+        {"left hand", SideHand(2, 20, false)},
+        {"clock", Clock()},
+        {"trustee", Box(Operate.TrustBtn)},
+        {"sort", Box(Operate.SortBtn)},
+        {"last turn", Box(Operate.LastTurnBtn)},
         {"chat button", Box(L().PluginChat.BtnHide, FolderPicture("PopChatBtn"))},
         {"bottom cards", Box(L().GameUserCard.RemainCardBackPos, Picture("RemainCardBack.png"))},
-        {"base score", Box(L().LabelBaseScore.BaseScore.Rect)}, {"multiple", Box(L().LabelBaseScore.Multi.Rect)},
+        {"base score", Box(L().LabelBaseScore.BaseScore.Rect)},
+        {"multiple", Box(L().LabelBaseScore.Multi.Rect)},
         {"user list button", Box(L().UserList.BtnHide, FolderPicture("PopUserListBtn"))},
         {"history button", Box(L().HistoryList.BtnHide, FolderPicture("PopHistoryBtn"))},
         {"top list button", Box(L().BtnTopList)}};
-    for (const auto& [Name, Rect] : Table) ExpectInside(Felt, Name, Rect);
+    for (const auto& [Name, Rect] : Table)
+        ExpectInside(Felt, Name, Rect);
     ExpectApart(Table);
     // Shown hands stand where the backs stood, and are no wider.
-    ExpectApart({{"right shown hand", SideHand(1, 20, true)}, {"right box", SeatBox(1)}, {"local box", SeatBox(0)},
-                 {"left shown hand", SideHand(2, 20, true)}, {"left box", SeatBox(2)}});
+    ExpectApart({{"right shown hand", SideHand(1, 20, true)},
+                 {"right box", SeatBox(1)},
+                 {"local box", SeatBox(0)},
+                 {"left shown hand", SideHand(2, 20, true)},
+                 {"left box", SeatBox(2)}});
     ExpectInside(Felt, "right shown hand", SideHand(1, 20, true));
 
     // The buttons of each phase, with everything that shows beside them.
@@ -178,7 +199,8 @@ TEST_F(TablePlaces, SeatsHandsAndButtonsStayApart) {
         {{"show cards", Box(L().ButtonMingPai)}, {"no show", Box(L().ButtonNoMingPai)}},
         {{"ready", Box(L().ButtonReady.Pos, FolderPicture("ButtonReady"))}}};
     for (auto Phase : Phases) {
-        for (const auto& [Name, Rect] : Phase) ExpectInside(Felt, Name, Rect);
+        for (const auto& [Name, Rect] : Phase)
+            ExpectInside(Felt, Name, Rect);
         Phase.insert(Phase.end(), Table.begin(), Table.end());
         Phase.push_back({"right played", Played(1, 10)});
         Phase.push_back({"left played", Played(2, 10)});
@@ -196,24 +218,29 @@ TEST_F(TablePlaces, PlayedCardsMarksAndBubblesKeepTheirSeatsFree) {
             {"hand", Hand},
             {"played", Played(View, View == 0 ? 20 : 10)},
             {"bubble", Box(L().UserAndSysCharBox.UserChat.Seat[View], FolderPicture("UserChatBox", View))}};
-        if (View != 0) Own.push_back({"warning", Box(L().AniWarning.Pos.Seat[View], FolderPicture("AniWarning"))});
-        for (const auto& [Name, Rect] : Own) ExpectInside(SWindow, Seat + " " + Name, Rect);
+        if (View != 0)
+            Own.push_back({"warning", Box(L().AniWarning.Pos.Seat[View], FolderPicture("AniWarning"))});
+        for (const auto& [Name, Rect] : Own)
+            ExpectInside(SWindow, Seat + " " + Name, Rect);
         ExpectApart(Own);
         // The marks of a turn take the place of the played cards, away from hand and box.
         const QRect Mark = Box(L().GameUserCard.NotDiscardPos.Seat[View], Picture("ImageNotDiscard.png"));
         ExpectApart({{Seat + " mark", Mark}, {"hand", Hand}, {"box", SeatBox(View)}, {"clock", Clock()}});
-        EXPECT_TRUE(Played(View, 4).intersects(Mark)) << Seat << ": the mark stands where the cards would lie";
+        EXPECT_TRUE(Played(View, 4).intersects(Mark))
+            << Seat << ": the mark stands where the cards would lie";
     }
     // Ten cards from each side meet in the middle without touching, above the local seat's row.
-    ExpectApart({{"right played", Played(1, 10)}, {"left played", Played(2, 10)}, {"local played", Played(0, 12)},
-                 {"clock", Clock()}, {"bottom cards", Box(L().GameUserCard.RemainCardBackPos, Picture("RemainCardBack.png"))},
+    ExpectApart({{"right played", Played(1, 10)},
+                 {"left played", Played(2, 10)},
+                 {"local played", Played(0, 12)},
+                 {"clock", Clock()},
+                 {"bottom cards", Box(L().GameUserCard.RemainCardBackPos, Picture("RemainCardBack.png"))},
                  {"task box", Box(L().TaskBox.End, Picture("TaskBox.png"))}});
 }
 
 TEST_F(TablePlaces, PanelsAndDialogsFitTheWindow) {
     const auto Centre = [](const TConfigPanel& P) { return Box(P.Rect); };
-    for (const auto& [Name, Rect] :
-         std::vector<std::pair<std::string, QRect>>{
+    for (const auto& [Name, Rect] : std::vector<std::pair<std::string, QRect>>{
              {"result panel", Box(L().ImageGameScore.Pos, Picture("GameScoreBack.png"))},
              {"winner banner", Box({L().ImageGameScore.Pos.Left + L().ImageGameScore.FarmerWinPos.Left,
                                     L().ImageGameScore.Pos.Top + L().ImageGameScore.FarmerWinPos.Top},
@@ -233,7 +260,8 @@ TEST_F(TablePlaces, PanelsAndDialogsFitTheWindow) {
         {"user list", L().UserList.PngBack, Box(L().UserList.List), "PopUserListBack.png"},
         {"history", L().HistoryList.PngBack, Box(L().HistoryList.List), "PopHistoryBack.png"},
         {"chat", L().PluginChat.PngBack, Box(L().PluginChat.Chat), "PopChatBack.png"}};
-    for (const auto& [Name, Back, Panel, Frame] : Pops) ExpectInside(Box(Back, Picture(Frame)), Name, Panel);
+    for (const auto& [Name, Back, Panel, Frame] : Pops)
+        ExpectInside(Box(Back, Picture(Frame)), Name, Panel);
     EXPECT_EQ(Picture("ChatBack.png"), Box(L().PluginChat.Chat).size());
 }
 
@@ -247,8 +275,10 @@ TEST_F(TablePlaces, TextsAndDigitsFitOnTheirPictures) {
 
     const auto& Bubbles = L().UserAndSysCharBox;
     for (std::size_t I = 0; I < 3; ++I)
-        ExpectInside(QRect(QPoint(0, 0), FolderPicture("UserChatBox", I)), "chat text", Box(Bubbles.UserChatCfg.Rect));
-    ExpectInside(QRect(QPoint(0, 0), FolderPicture("UserChatBox", 3)), "hint text", Box(Bubbles.SytHintCfg.Rect));
+        ExpectInside(QRect(QPoint(0, 0), FolderPicture("UserChatBox", I)), "chat text",
+                     Box(Bubbles.UserChatCfg.Rect));
+    ExpectInside(QRect(QPoint(0, 0), FolderPicture("UserChatBox", 3)), "hint text",
+                 Box(Bubbles.SytHintCfg.Rect));
     ExpectInside(QRect(QPoint(0, 0), Picture("TaskBox.png")), "task text", Box(L().TaskBox.Text));
 
     // Digits drawn from a start point, Count of them.
@@ -256,16 +286,20 @@ TEST_F(TablePlaces, TextsAndDigitsFitOnTheirPictures) {
         return QRect(N.Pos.Left, N.Pos.Top, Count * (N.TileSize.SmallWidth + N.PicInterval) - N.PicInterval,
                      N.TileSize.SmallHeight);
     };
-    ExpectInside(QRect(QPoint(0, 0), Picture("TimerNumberBack.png")), "clock digits", Digits(L().TimerNumber.Num, 2));
+    ExpectInside(QRect(QPoint(0, 0), Picture("TimerNumberBack.png")), "clock digits",
+                 Digits(L().TimerNumber.Num, 2));
     for (const auto* Label : {&L().LabelBaseScore.BaseScore, &L().LabelBaseScore.Multi})
-        ExpectInside(QRect(0, 0, Label->Rect.Width, Label->Rect.Height), "score digits", Digits(Label->Num, 3));
+        ExpectInside(QRect(0, 0, Label->Rect.Width, Label->Rect.Height), "score digits",
+                     Digits(Label->Num, 3));
     // The card counter centres its digits, large ones while it flashes.
     const QRect Counter(QPoint(0, 0), Picture("LabelCardCountPic.png"));
-    for (const auto* Num : {&L().GameUserCard.CardCount.Seat[0].Num, &L().GameUserCard.CardCount.Seat[0].BgNum}) {
+    for (const auto* Num :
+         {&L().GameUserCard.CardCount.Seat[0].Num, &L().GameUserCard.CardCount.Seat[0].BgNum}) {
         const QRect Two = Digits(*Num, 2);
         const TConfigPos Centre = L().GameUserCard.CardCount.Seat[0].Num.Pos;
-        ExpectInside(Counter, "card count", Two.translated(Centre.Left - Two.width() / 2 - Num->Pos.Left,
-                                                           Centre.Top - Two.height() / 2 - Num->Pos.Top));
+        ExpectInside(Counter, "card count",
+                     Two.translated(Centre.Left - Two.width() / 2 - Num->Pos.Left,
+                                    Centre.Top - Two.height() / 2 - Num->Pos.Top));
     }
 
     // The result panel: four multiple rows, three players, twelve recent results, all on the panel.
@@ -274,30 +308,38 @@ TEST_F(TablePlaces, TextsAndDigitsFitOnTheirPictures) {
     const QSize Sign = Size(R.MultiNumCfg.TileSize);
     for (int I = 0; I < 4; ++I) {
         const int Top = R.MultiNumPos.Top + I * R.MultiItemInterval;
-        ExpectInside(Panel, "multiple label", Box({R.LabelMultiNamePos.Left, R.LabelMultiNamePos.Top + I * R.MultiItemInterval},
-                                                  Picture("GameMultiTotal.png")));
-        ExpectInside(Panel, "multiple", QRect(R.MultiNumPos.Left - 4 * Sign.width(), Top, 4 * Sign.width(), Sign.height()));
+        ExpectInside(Panel, "multiple label",
+                     Box({R.LabelMultiNamePos.Left, R.LabelMultiNamePos.Top + I * R.MultiItemInterval},
+                         Picture("GameMultiTotal.png")));
+        ExpectInside(Panel, "multiple",
+                     QRect(R.MultiNumPos.Left - 4 * Sign.width(), Top, 4 * Sign.width(), Sign.height()));
     }
     for (int I = 0; I < 3; ++I) {
         const int Shift = I * R.ItemInterval;
         ExpectInside(Panel, "name", QRect(R.NickName.Left, R.NickName.Top + Shift, R.NickNameWidth, 16));
-        ExpectInside(Panel, "flag", Box({R.IsWinOrLosePos.Left, R.IsWinOrLosePos.Top + Shift}, Picture("WinOrLoseFlagWin.png")));
+        ExpectInside(
+            Panel, "flag",
+            Box({R.IsWinOrLosePos.Left, R.IsWinOrLosePos.Top + Shift}, Picture("WinOrLoseFlagWin.png")));
         const QSize Digit = Size(R.ScoreNumCfg.TileSize);
-        const QRect Score(R.ScorePos.Left - 5 * Digit.width(), R.ScorePos.Top + Shift, 5 * Digit.width(), Digit.height());
+        const QRect Score(R.ScorePos.Left - 5 * Digit.width(), R.ScorePos.Top + Shift, 5 * Digit.width(),
+                          Digit.height());
         ExpectInside(Panel, "score", Score);
-        EXPECT_FALSE(Score.intersects(Box({R.IsWinOrLosePos.Left, R.IsWinOrLosePos.Top + Shift},
-                                          Picture("WinOrLoseFlagWin.png")).adjusted(0, 0, -1, 0)))
+        EXPECT_FALSE(Score.intersects(
+            Box({R.IsWinOrLosePos.Left, R.IsWinOrLosePos.Top + Shift}, Picture("WinOrLoseFlagWin.png"))
+                .adjusted(0, 0, -1, 0)))
             << "a four-digit score with its sign stays right of the flag";
     }
     const int Step = Picture("RecentWinOrLoseFlagLose.png").width() + R.RecentWinFlagInterval;
-    ExpectInside(Panel, "recent results", QRect(R.RecentWinFlagPos.Left, R.RecentWinFlagPos.Top, 12 * Step,
-                                                Picture("RecentWinOrLoseFlagLose.png").height()));
+    ExpectInside(Panel, "recent results",
+                 QRect(R.RecentWinFlagPos.Left, R.RecentWinFlagPos.Top, 12 * Step,
+                       Picture("RecentWinOrLoseFlagLose.png").height()));
     ExpectInside(Panel, "close", Box(R.BtnClose));
 
     const auto& Top = L().TopListDialog;
     const QRect List(QPoint(0, 0), Picture("TopListBack.png"));
     for (const auto* Column : {&Top.Place, &Top.UserName, &Top.Score, &Top.Prize})
-        ExpectInside(List, "top list column", QRect(Column->Left, Top.ItemTop, Column->Width, 10 * Top.ItemInterval));
+        ExpectInside(List, "top list column",
+                     QRect(Column->Left, Top.ItemTop, Column->Width, 10 * Top.ItemInterval));
     ExpectInside(List, "top list close", Box(Top.BtnClose));
     ExpectInside(List, "self score", Box(Top.SelfScore));
 }

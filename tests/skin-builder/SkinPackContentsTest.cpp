@@ -25,7 +25,9 @@ struct TStrip {
 };
 
 std::vector<TStrip> Strips(const TTemplatePicConfig& C) {
-    const auto List = [](const TConfigImageList& L) { return TConfigTileSize{L.SmallWidth, L.SmallHeight, L.Interval}; };
+    const auto List = [](const TConfigImageList& L) {
+        return TConfigTileSize{L.SmallWidth, L.SmallHeight, L.Interval};
+    };
     const auto& Score = C.ImageGameScore;
     return {
         {"ImageListChatSend.bmp", List(C.ImageListChatSend), 4},
@@ -53,34 +55,96 @@ std::vector<TStrip> Strips(const TTemplatePicConfig& C) {
     };
 }
 
-const std::vector<std::string> SSinglePictures = {
-    "MainFrame.png", "UserListHeaderBgPic.png", "UserListHeaderSplitterPic.png", "PopUserListBack.png",
-    "ChatBack.png", "PopChatBack.png", "HISTORYLISTHeaderBgPic.png", "HISTORYLISTHeaderSplitterPic.png",
-    "PopHistoryBack.png", "ChatComboBoxBack.bmp", "PluginMenuBack.bmp", "PluginDialogBack.png",
-    "PluginSettingBack.png", "PluginActionBack.png", "ImageUserReady.png", "CurUserHint.png", "HintImageMingP.png",
-    "HintImageRobLord.png", "HintImageNoRobLord.png", "FaceInfoBack.png", "FaceInfoPhotoBack.png",
-    "LabelCardCountPic.png", "NumBgOne.png", "ImageTrust.png", "ImageNotDiscard.png", "RemainCardBack.png",
-    "LabelBaseScore.png", "LabelMulti.png", "TopListBack.png", "GameScoreBack.png", "ResultTitleWin.png",
-    "ResultTitleLose.png", "GameMultiTotal.png", "GameMultiBomb.png", "GameMultiMingP.png", "GameMultiSpring.png",
-    "GameMultiUnSpring.png", "WinOrLoseFlagLose.png", "WinOrLoseFlagWin.png", "SelfWinOrLoseFlagLose.png",
-    "SelfWinOrLoseFlagWin.png", "RecentWinOrLoseBack.png", "RecentWinOrLoseFlagLose.png",
-    "RecentWinOrLoseFlagWin.png", "TimerNumberBack.png", "TaskBox.png", "FinishTask.png"};
+const std::vector<std::string> SSinglePictures = {"MainFrame.png",
+                                                  "UserListHeaderBgPic.png",
+                                                  "UserListHeaderSplitterPic.png",
+                                                  "PopUserListBack.png",
+                                                  "ChatBack.png",
+                                                  "PopChatBack.png",
+                                                  "HISTORYLISTHeaderBgPic.png",
+                                                  "HISTORYLISTHeaderSplitterPic.png",
+                                                  "PopHistoryBack.png",
+                                                  "ChatComboBoxBack.bmp",
+                                                  "PluginMenuBack.bmp",
+                                                  "PluginDialogBack.png",
+                                                  "PluginSettingBack.png",
+                                                  "PluginActionBack.png",
+                                                  "ImageUserReady.png",
+                                                  "CurUserHint.png",
+                                                  "HintImageMingP.png",
+                                                  "HintImageRobLord.png",
+                                                  "HintImageNoRobLord.png",
+                                                  "FaceInfoBack.png",
+                                                  "FaceInfoPhotoBack.png",
+                                                  "LabelCardCountPic.png",
+                                                  "NumBgOne.png",
+                                                  "ImageTrust.png",
+                                                  "ImageNotDiscard.png",
+                                                  "RemainCardBack.png",
+                                                  "LabelBaseScore.png",
+                                                  "LabelMulti.png",
+                                                  "TopListBack.png",
+                                                  "GameScoreBack.png",
+                                                  "ResultTitleWin.png",
+                                                  "ResultTitleLose.png",
+                                                  "GameMultiTotal.png",
+                                                  "GameMultiBomb.png",
+                                                  "GameMultiMingP.png",
+                                                  "GameMultiSpring.png",
+                                                  "GameMultiUnSpring.png",
+                                                  "WinOrLoseFlagLose.png",
+                                                  "WinOrLoseFlagWin.png",
+                                                  "SelfWinOrLoseFlagLose.png",
+                                                  "SelfWinOrLoseFlagWin.png",
+                                                  "RecentWinOrLoseBack.png",
+                                                  "RecentWinOrLoseFlagLose.png",
+                                                  "RecentWinOrLoseFlagWin.png",
+                                                  "TimerNumberBack.png",
+                                                  "TaskBox.png",
+                                                  "FinishTask.png"};
 
 // Folders and how many pictures each holds; animations need at least MinFrames to move.
 constexpr int SAnimation = -1;
 constexpr std::size_t SMinFrames = 4;
-const std::vector<std::pair<std::string, int>> SFolders = {
-    {"PopUserListBtn", 4},  {"PopChatBtn", 4},         {"PopHistoryBtn", 4},   {"ButtonReady", 4},
-    {"ButtonMingPai", 4},   {"ButtonRobLord", 4},      {"ButtonNoMingPai", 4}, {"ButtonNoRob", 4},
-    {"CardImageSelf", 59},  {"CardImageOther", 59},    {"Button0Score", 4},    {"Button1Score", 4},
-    {"Button2Score", 4},    {"Button3Score", 4},       {"ImageScore", 4},      {"ButtonDiscard", 4},
-    {"ButtonPass", 4},      {"ButtonHint", 4},         {"BtnTrust", 4},        {"BtnUnTrust", 4},
-    {"BtnSort", 4},         {"BtnLastTurn", 4},        {"BtnTopList", 4},      {"TopListBtnClose", 4},
-    {"GameScoreClose", 4},  {"AniFarmerWin", SAnimation}, {"AniLordWin", SAnimation}, {"Arrow", 3},
-    {"UserChatBox", 4},     {"AnimationBtnReady", SAnimation}, {"AniWarning", SAnimation},
-    {"AniLandLordState", SAnimation}, {"AniFarmerState", SAnimation}, {"AniPlane", SAnimation},
-    {"AniRocket", SAnimation}, {"Ani1Series", SAnimation}, {"Ani2Series", SAnimation}, {"AniBomb", SAnimation},
-    {"AniNoBiggerCard", SAnimation}};
+const std::vector<std::pair<std::string, int>> SFolders = {{"PopUserListBtn", 4},
+                                                           {"PopChatBtn", 4},
+                                                           {"PopHistoryBtn", 4},
+                                                           {"ButtonReady", 4},
+                                                           {"ButtonMingPai", 4},
+                                                           {"ButtonRobLord", 4},
+                                                           {"ButtonNoMingPai", 4},
+                                                           {"ButtonNoRob", 4},
+                                                           {"CardImageSelf", 59},
+                                                           {"CardImageOther", 59},
+                                                           {"Button0Score", 4},
+                                                           {"Button1Score", 4},
+                                                           {"Button2Score", 4},
+                                                           {"Button3Score", 4},
+                                                           {"ImageScore", 4},
+                                                           {"ButtonDiscard", 4},
+                                                           {"ButtonPass", 4},
+                                                           {"ButtonHint", 4},
+                                                           {"BtnTrust", 4},
+                                                           {"BtnUnTrust", 4},
+                                                           {"BtnSort", 4},
+                                                           {"BtnLastTurn", 4},
+                                                           {"BtnTopList", 4},
+                                                           {"TopListBtnClose", 4},
+                                                           {"GameScoreClose", 4},
+                                                           {"AniFarmerWin", SAnimation},
+                                                           {"AniLordWin", SAnimation},
+                                                           {"Arrow", 3},
+                                                           {"UserChatBox", 4},
+                                                           {"AnimationBtnReady", SAnimation},
+                                                           {"AniWarning", SAnimation},
+                                                           {"AniLandLordState", SAnimation},
+                                                           {"AniFarmerState", SAnimation},
+                                                           {"AniPlane", SAnimation},
+                                                           {"AniRocket", SAnimation},
+                                                           {"Ani1Series", SAnimation},
+                                                           {"Ani2Series", SAnimation},
+                                                           {"AniBomb", SAnimation},
+                                                           {"AniNoBiggerCard", SAnimation}};
 
 class SkinPack : public ::testing::TestWithParam<TSkinScheme> {
 protected:
@@ -98,18 +162,21 @@ TEST_P(SkinPack, LoadsThroughTheTablesImageManager) {
     EXPECT_EQ(Images.MainFrame.Height(), 734);
     EXPECT_EQ(Mgr->EmotionHints().size(), 90u);
     EXPECT_EQ(Mgr->EmotionHints()[33], "嘘...");
-    EXPECT_EQ(Images.AniPlane.Frames.size(), static_cast<std::size_t>(Layout().AniCardType.AniPlane.Animation.TotalFrameCount));
+    EXPECT_EQ(Images.AniPlane.Frames.size(),
+              static_cast<std::size_t>(Layout().AniCardType.AniPlane.Animation.TotalFrameCount));
 }
 
 TEST_P(SkinPack, HoldsExactlyTheRootFilesAndFoldersTheTableReads) {
     const auto& Pack = Mgr->PackMgr().Header();
     std::set<std::string> Expected(SSinglePictures.begin(), SSinglePictures.end());
     Expected.insert("GameImage.ini");
-    for (const TStrip& Strip : Strips(Layout())) Expected.insert(Strip.Name);
+    for (const TStrip& Strip : Strips(Layout()))
+        Expected.insert(Strip.Name);
     for (int I = 0; I < Layout().TableBack.TableBackCount; ++I)
         Expected.insert("TableBack0" + std::to_string(I) + ".jpg");
     std::set<std::string> Root;
-    for (const auto& File : Pack.Files) EXPECT_TRUE(Root.insert(File.FileName).second) << File.FileName << " twice";
+    for (const auto& File : Pack.Files)
+        EXPECT_TRUE(Root.insert(File.FileName).second) << File.FileName << " twice";
     EXPECT_EQ(Root, Expected);
     EXPECT_EQ(Root.size(), 1u + 68u + 3u) << "the layout, 68 pictures and the cloths";
 
@@ -137,11 +204,15 @@ TEST_P(SkinPack, StripsCutIntoExactlyTheirTiles) {
     for (const TStrip& Strip : Strips(Layout())) {
         const QImage Picture = TBuiltSkin::RootPicture(*Mgr, Strip.Name);
         ASSERT_FALSE(Picture.isNull()) << Strip.Name;
-        EXPECT_EQ(TileCount(Picture.size(), Strip.Tile.SmallWidth, Strip.Tile.SmallHeight, Strip.Tile.Interval), Strip.Tiles)
+        EXPECT_EQ(
+            TileCount(Picture.size(), Strip.Tile.SmallWidth, Strip.Tile.SmallHeight, Strip.Tile.Interval),
+            Strip.Tiles)
             << Strip.Name;
         // No margin either: the strip is exactly its tiles.
-        const int Cols = (Picture.width() + Strip.Tile.Interval) / (Strip.Tile.SmallWidth + Strip.Tile.Interval);
-        EXPECT_EQ(Picture.width(), Cols * Strip.Tile.SmallWidth + (Cols - 1) * Strip.Tile.Interval) << Strip.Name;
+        const int Cols =
+            (Picture.width() + Strip.Tile.Interval) / (Strip.Tile.SmallWidth + Strip.Tile.Interval);
+        EXPECT_EQ(Picture.width(), Cols * Strip.Tile.SmallWidth + (Cols - 1) * Strip.Tile.Interval)
+            << Strip.Name;
     }
 }
 
@@ -151,7 +222,9 @@ TEST_P(SkinPack, CardPicturesHaveTheLayoutsSize) {
                                                                      {"CardImageOther", &Card.OtherCard}};
     for (const auto& [Folder, Layout] : Sets)
         for (const QImage& Picture : TBuiltSkin::FolderPictures(*Mgr, Folder))
-            EXPECT_EQ(Picture.size(), QSize(Layout->CardImageList.SmallWidth, Layout->CardImageList.SmallHeight)) << Folder;
+            EXPECT_EQ(Picture.size(),
+                      QSize(Layout->CardImageList.SmallWidth, Layout->CardImageList.SmallHeight))
+                << Folder;
     // The bottom row shows the other seats' pictures with its own spacing.
     EXPECT_EQ(Card.RemainCard.CardImageList, Card.OtherCard.CardImageList);
     // Every seat's counter cuts its digits like seat 0, whose sizes cut the strips.
@@ -183,7 +256,8 @@ TEST_P(SkinPack, PicturesAreInTheFormatsTheLoaderDecodes) {
 }
 
 TEST_P(SkinPack, AnimationFrameTablesPickPicturesThatExist) {
-    for (const auto* Ani : {&Layout().AniCardType.AniPlane.Animation, &Layout().AniCardType.AniRocket.Animation}) {
+    for (const auto* Ani :
+         {&Layout().AniCardType.AniPlane.Animation, &Layout().AniCardType.AniRocket.Animation}) {
         const std::string Folder = Ani == &Layout().AniCardType.AniPlane.Animation ? "AniPlane" : "AniRocket";
         const int Pictures = static_cast<int>(TBuiltSkin::FolderPictures(*Mgr, Folder).size());
         EXPECT_GE(Ani->TotalFrameCount, 2);

@@ -22,21 +22,23 @@ std::vector<char> FileBytes(const std::filesystem::path& Path) {
 TEST(SkinPictures, FrameIsTransparentOnlyOutsideItsRoundedCorners) {
     for (const TSkinScheme& Scheme : TBuiltSkin::Schemes()) {
         const auto Mgr = TBuiltSkin::Open(Scheme);
-        const QImage Frame = TBuiltSkin::RootPicture(*Mgr, "MainFrame.png").convertToFormat(QImage::Format_RGB32);
+        const QImage Frame =
+            TBuiltSkin::RootPicture(*Mgr, "MainFrame.png").convertToFormat(QImage::Format_RGB32);
         const QColor Key(Mgr->MainFrame.TransColor & 0xFF, (Mgr->MainFrame.TransColor >> 8) & 0xFF,
                          (Mgr->MainFrame.TransColor >> 16) & 0xFF);
         ASSERT_EQ(Key, SKey);
         ASSERT_EQ(Frame.size(), QSize(1024, 734));
         for (const QPoint Corner : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 733), QPoint(1023, 733)})
             EXPECT_EQ(Frame.pixelColor(Corner), Key) << Scheme.PackName;
-        // Every key pixel lies in a corner; anything else would punch a hole in the window. Pixels next to the
-        // key colour are frame colours, not blends of it (the window's shape takes colours as they are).
+        // Every key pixel lies in a corner; anything else would punch a hole in the window. Pixels next to
+        // the key colour are frame colours, not blends of it (the window's shape takes colours as they are).
         int KeyPixels = 0;
         for (int Y = 0; Y < Frame.height(); ++Y)
             for (int X = 0; X < Frame.width(); ++X) {
                 const QColor Pixel = Frame.pixelColor(X, Y);
                 if (Pixel != Key) {
-                    EXPECT_FALSE(Pixel.red() > 200 && Pixel.blue() > 200 && Pixel.green() < 60) << X << "," << Y;
+                    EXPECT_FALSE(Pixel.red() > 200 && Pixel.blue() > 200 && Pixel.green() < 60)
+                        << X << "," << Y;
                     continue;
                 }
                 ++KeyPixels;
@@ -68,8 +70,9 @@ TEST(SkinPictures, FaceFolderHoldsTheFaceStripAndOneBigFaceEach) {
     const QImage Strip(QString::fromStdString((Folder / "FaceList.png").string()));
     EXPECT_EQ(Strip.size(), QSize(16 * TSkinGeometry::Face.width(), TSkinGeometry::Face.height()));
     for (int I = 0; I < 16; ++I)
-        EXPECT_EQ(QImage(QString::fromStdString((Folder / "Big" / (std::to_string(I) + ".png")).string())).size(),
-                  QSize(128, 128))
+        EXPECT_EQ(
+            QImage(QString::fromStdString((Folder / "Big" / (std::to_string(I) + ".png")).string())).size(),
+            QSize(128, 128))
             << I;
     EXPECT_FALSE(std::filesystem::exists(Folder / "Big" / "16.png"));
     // Neighbouring faces differ.

@@ -23,8 +23,8 @@ double Ramp(double T, double Start, double End) {
 }
 
 // A text drawn scaled about its centre.
-void ScaledText(QPainter& P, const QRectF& Box, const QString& Text, double Size, double Scale, const QBrush& Fill,
-                const QColor& Outline, double OutlineWidth) {
+void ScaledText(QPainter& P, const QRectF& Box, const QString& Text, double Size, double Scale,
+                const QBrush& Fill, const QColor& Outline, double OutlineWidth) {
     if (Scale <= 0.01) return;
     P.save();
     P.translate(Box.center());
@@ -35,14 +35,16 @@ void ScaledText(QPainter& P, const QRectF& Box, const QString& Text, double Size
 }
 
 // Deterministic sparkles: Count stars spread over a box, each twinkling with its own phase.
-void Sparkles(QPainter& P, const QRectF& Box, int Count, int Frame, std::uint32_t Seed, const QColor& Colour) {
+void Sparkles(QPainter& P, const QRectF& Box, int Count, int Frame, std::uint32_t Seed,
+              const QColor& Colour) {
     P.setPen(Qt::NoPen);
     for (int I = 0; I < Count; ++I) {
         const double X = Box.left() + TSkinPaint::Noise(I, 1, Seed) * Box.width();
         const double Y = Box.top() + TSkinPaint::Noise(I, 2, Seed) * Box.height();
         const double Phase = TSkinPaint::Noise(I, 3, Seed) * 2 * SPi;
         const double Size = 3 + 5 * (0.5 + 0.5 * std::sin(Frame * 0.9 + Phase));
-        P.setBrush(TSkinPaint::WithAlpha(Colour, 140 + static_cast<int>(100 * std::sin(Frame * 0.9 + Phase + 1) * 0.5 + 50)));
+        P.setBrush(
+            TSkinPaint::WithAlpha(Colour, 190 + static_cast<int>(50 * std::sin(Frame * 0.9 + Phase + 1))));
         P.drawPath(TSkinPaint::Star(QPointF(X, Y), Size, Size * 0.35, 4));
     }
 }
@@ -105,8 +107,8 @@ std::vector<QImage> TAnimationArt::Warning() const {
         P.drawChord(QRectF(Lamp.left(), Lamp.top(), Lamp.width(), Lamp.height() * 1.6), 0, 180 * 16);
         P.setBrush(TSkinPaint::Vertical(QRectF(0, 44, 1, 10), QColor(120, 120, 130), QColor(50, 50, 60)));
         P.drawRoundedRect(QRectF(Dome.x() - 19, 44, 38, 10), 3, 3);
-        TSkinPaint::OutlinedText(P, QRectF(Lamp.left(), Lamp.top() + 6, Lamp.width(), 22), QStringLiteral("!"),
-                                 TSkinPaint::Font(20), Qt::white, QColor(120, 0, 0), 1);
+        TSkinPaint::OutlinedText(P, QRectF(Lamp.left(), Lamp.top() + 6, Lamp.width(), 22),
+                                 QStringLiteral("!"), TSkinPaint::Font(20), Qt::white, QColor(120, 0, 0), 1);
         Frames.push_back(Image);
     }
     return Frames;
@@ -142,11 +144,14 @@ std::vector<QImage> TAnimationArt::UserState(bool Landlord) const {
             Shine.setColorAt(1, QColor(255, 255, 255, 0));
             P.setPen(Qt::NoPen);
             P.setBrush(Shine);
-            P.drawPolygon(QPolygonF({QPointF(X - 4, 0), QPointF(X + 12, 0), QPointF(X + 4, 60), QPointF(X - 12, 60)}));
+            P.drawPolygon(
+                QPolygonF({QPointF(X - 4, 0), QPointF(X + 12, 0), QPointF(X + 4, 60), QPointF(X - 12, 60)}));
             P.restore();
         }
-        TSkinPaint::OutlinedText(P, QRectF(C.x() - R, C.y() - R + 3, 2 * R, 2 * R), Landlord ? QStringLiteral("地主") : QStringLiteral("农民"),
-                                 TSkinPaint::Font(14), QColor(255, 250, 220), TSkinPaint::Darker(Bottom, 0.4), 1.2);
+        TSkinPaint::OutlinedText(P, QRectF(C.x() - R, C.y() - R + 3, 2 * R, 2 * R),
+                                 Landlord ? QStringLiteral("地主") : QStringLiteral("农民"),
+                                 TSkinPaint::Font(14), QColor(255, 250, 220), TSkinPaint::Darker(Bottom, 0.4),
+                                 1.2);
         // The headwear: a crown for the landlord, a straw hat for a farmer.
         P.setPen(QPen(QColor(110, 60, 10), 1.2));
         if (Landlord) {
@@ -159,13 +164,15 @@ std::vector<QImage> TAnimationArt::UserState(bool Landlord) const {
             Crown.lineTo(C.x() + 16, 4);
             Crown.lineTo(C.x() + 14, 17);
             Crown.closeSubpath();
-            P.setBrush(TSkinPaint::Vertical(QRectF(0, 1, 1, 16), QColor(255, 240, 140), QColor(230, 150, 20)));
+            P.setBrush(
+                TSkinPaint::Vertical(QRectF(0, 1, 1, 16), QColor(255, 240, 140), QColor(230, 150, 20)));
             P.drawPath(Crown);
             P.setPen(Qt::NoPen);
             P.setBrush(QColor(220, 30, 40));
             P.drawEllipse(QPointF(C.x(), 13), 2.4, 2.4);
         } else {
-            P.setBrush(TSkinPaint::Vertical(QRectF(0, 2, 1, 16), QColor(250, 220, 140), QColor(200, 150, 60)));
+            P.setBrush(
+                TSkinPaint::Vertical(QRectF(0, 2, 1, 16), QColor(250, 220, 140), QColor(200, 150, 60)));
             P.drawEllipse(QRectF(C.x() - 24, 11, 48, 9));
             P.drawChord(QRectF(C.x() - 12, 1, 24, 22), 0, 180 * 16);
             P.setPen(Qt::NoPen);
@@ -197,17 +204,21 @@ std::vector<QImage> TAnimationArt::Winner(bool Landlord) const {
         P.setBrush(TSkinPaint::Darker(Ribbon, 0.3));
         for (const int Side : {-1, 1}) {
             const double X = Side < 0 ? Band.left() : Band.right();
-            P.drawPolygon(QPolygonF({QPointF(X, Band.top() + 10), QPointF(X + Side * 24, Band.top() + 10),
-                                     QPointF(X + Side * 14, Band.center().y() + 5), QPointF(X + Side * 24, Band.bottom() + 8),
-                                     QPointF(X, Band.bottom() + 8)}));
+            P.drawPolygon(
+                QPolygonF({QPointF(X, Band.top() + 10), QPointF(X + Side * 24, Band.top() + 10),
+                           QPointF(X + Side * 14, Band.center().y() + 5),
+                           QPointF(X + Side * 24, Band.bottom() + 8), QPointF(X, Band.bottom() + 8)}));
         }
         P.setBrush(TSkinPaint::Vertical(Band, TSkinPaint::Lighter(Ribbon, 0.25), Ribbon));
         P.drawRoundedRect(Band, 6, 6);
         P.restore();
-        ScaledText(P, Box.adjusted(0, 2, 0, 0), Landlord ? QStringLiteral("地主胜利") : QStringLiteral("农民胜利"), 42,
-                   Scale, TSkinPaint::Vertical(Box.adjusted(0, 30, 0, -30), QColor(255, 250, 190), QColor(255, 170, 30)),
-                   QColor(90, 20, 0), 2.6);
-        if (F >= 3) Sparkles(P, Box.adjusted(8, 2, -8, -2), 16, F, Landlord ? 7u : 11u, QColor(255, 250, 190));
+        ScaledText(
+            P, Box.adjusted(0, 2, 0, 0), Landlord ? QStringLiteral("地主胜利") : QStringLiteral("农民胜利"),
+            42, Scale,
+            TSkinPaint::Vertical(Box.adjusted(0, 30, 0, -30), QColor(255, 250, 190), QColor(255, 170, 30)),
+            QColor(90, 20, 0), 2.6);
+        if (F >= 3)
+            Sparkles(P, Box.adjusted(8, 2, -8, -2), 16, F, Landlord ? 7u : 11u, QColor(255, 250, 190));
         Frames.push_back(Image);
     }
     return Frames;
@@ -239,7 +250,8 @@ std::vector<QImage> TAnimationArt::Bomb() const {
             P.drawPath(Fuse);
             P.setPen(Qt::NoPen);
             P.setBrush(QColor(255, 220, 60));
-            P.drawPath(TSkinPaint::Star(C + QPointF(40 - F * 3, -58 + F * 2), 10 + 4 * (F % 2), 4, 8, F * 0.3));
+            P.drawPath(
+                TSkinPaint::Star(C + QPointF(40 - F * 3, -58 + F * 2), 10 + 4 * (F % 2), 4, 8, F * 0.3));
             P.setOpacity(1);
         }
         if (F >= 3 && F <= 10) { // the blast
@@ -270,7 +282,8 @@ std::vector<QImage> TAnimationArt::Bomb() const {
             P.setPen(Qt::NoPen);
             for (int I = 0; I < 7; ++I) {
                 const double A = I * 2 * SPi / 7;
-                const QPointF At = C + QPointF(std::cos(A) * (40 + 20 * T), std::sin(A) * (30 + 14 * T) - 16 * T);
+                const QPointF At =
+                    C + QPointF(std::cos(A) * (40 + 20 * T), std::sin(A) * (30 + 14 * T) - 16 * T);
                 P.setBrush(QColor(130, 130, 140, Alpha));
                 P.drawEllipse(At, 18 + 10 * T, 16 + 8 * T);
             }
@@ -279,7 +292,8 @@ std::vector<QImage> TAnimationArt::Bomb() const {
             const double Scale = F == 4 ? 0.6 : F == 5 ? 1.15 : 1.0;
             P.setOpacity(F >= G::BombFrames - 2 ? 0.5 : 1.0);
             ScaledText(P, QRectF(0, C.y() - 30, G::Bomb.width(), 60), QStringLiteral("炸弹"), 46, Scale,
-                       TSkinPaint::Vertical(QRectF(0, C.y() - 22, 1, 44), QColor(255, 250, 180), QColor(255, 90, 20)),
+                       TSkinPaint::Vertical(QRectF(0, C.y() - 22, 1, 44), QColor(255, 250, 180),
+                                            QColor(255, 90, 20)),
                        QColor(90, 0, 0), 3);
             P.setOpacity(1);
         }
@@ -300,7 +314,8 @@ std::vector<QImage> TAnimationArt::Series(bool Pairs) const {
             Hand.push_back(Cards.Face(Rank % 2 ? 2 : 1, Rank));
         }
     else
-        for (int Rank = 3; Rank <= 7; ++Rank) Hand.push_back(Cards.Face(1 + Rank % 4, Rank));
+        for (int Rank = 3; Rank <= 7; ++Rank)
+            Hand.push_back(Cards.Face(1 + Rank % 4, Rank));
     const int Step = Pairs ? 17 : 20;
     const QRectF Words(120, 0, G::Series.width() - 124, G::Series.height());
     for (int F = 0; F < G::SeriesFrames; ++F) {
@@ -313,7 +328,7 @@ std::vector<QImage> TAnimationArt::Series(bool Pairs) const {
             if (T <= 0) continue;
             P.save();
             P.setOpacity(T);
-            const double X = 8 + I * Step - (1 - T) * 60;
+            const double X = 8 + I * Step - (1 - T) * 36;
             P.translate(X + Mini.width() / 2.0, 70);
             P.rotate((I - (Hand.size() - 1) / 2.0) * 5 * T);
             P.drawImage(QPointF(-Mini.width() / 2.0, -Mini.height() - 4), Hand[I]);
@@ -326,10 +341,12 @@ std::vector<QImage> TAnimationArt::Series(bool Pairs) const {
             P.setPen(QPen(QColor(255, 230, 120, static_cast<int>(180 * T)), 3, Qt::SolidLine, Qt::RoundCap));
             for (int I = 0; I < 4; ++I) {
                 const double Y = 26 + I * 13;
-                P.drawLine(QPointF(Words.left() + Shift - 6, Y), QPointF(Words.left() + Shift - 36 - 20 * (1 - T) - I * 6, Y));
+                P.drawLine(QPointF(Words.left() + Shift - 6, Y),
+                           QPointF(Words.left() + Shift - 36 - 20 * (1 - T) - I * 6, Y));
             }
             P.setOpacity(T);
-            ScaledText(P, Words.translated(Shift, 0), Pairs ? QStringLiteral("连对") : QStringLiteral("顺子"), 44, 1.0,
+            ScaledText(P, Words.translated(Shift, 0), Pairs ? QStringLiteral("连对") : QStringLiteral("顺子"),
+                       44, 1.0,
                        TSkinPaint::Vertical(Words.adjusted(0, 22, 0, -22), QColor(255, 250, 190),
                                             Pairs ? QColor(80, 200, 255) : QColor(255, 160, 30)),
                        Pairs ? QColor(10, 40, 100) : QColor(100, 30, 0), 2.6);
@@ -354,9 +371,10 @@ std::vector<QImage> TAnimationArt::NoBiggerCard() const {
         P.setPen(QPen(TSkinPaint::WithAlpha(FScheme.Trim, 200), 1.5));
         P.setBrush(QColor(0, 0, 0, 150));
         P.drawRoundedRect(Box, Box.height() / 2, Box.height() / 2);
-        TSkinPaint::OutlinedText(P, Box, QStringLiteral("没有牌能大过上家"), TSkinPaint::Font(22),
-                                 TSkinPaint::Vertical(Box.adjusted(0, 8, 0, -8), QColor(255, 250, 200), QColor(255, 200, 80)),
-                                 QColor(60, 20, 0), 1.5);
+        TSkinPaint::OutlinedText(
+            P, Box, QStringLiteral("没有牌能大过上家"), TSkinPaint::Font(22),
+            TSkinPaint::Vertical(Box.adjusted(0, 8, 0, -8), QColor(255, 250, 200), QColor(255, 200, 80)),
+            QColor(60, 20, 0), 1.5);
         Frames.push_back(Image);
     }
     return Frames;
@@ -381,7 +399,8 @@ std::vector<QImage> TAnimationArt::Plane() const {
         P.drawPolygon(QPolygonF({QPointF(82, 46), QPointF(104, 14), QPointF(120, 14), QPointF(112, 46)}));
         P.setBrush(Paint);
         P.drawPolygon(QPolygonF({QPointF(150, 48), QPointF(172, 14), QPointF(186, 14), QPointF(180, 50)}));
-        P.setBrush(TSkinPaint::Vertical(QRectF(0, 36, 1, 34), TSkinPaint::Lighter(Body, 0.5), TSkinPaint::Darker(Body, 0.2)));
+        P.setBrush(TSkinPaint::Vertical(QRectF(0, 36, 1, 34), TSkinPaint::Lighter(Body, 0.5),
+                                        TSkinPaint::Darker(Body, 0.2)));
         QPainterPath Hull;
         Hull.moveTo(22, 54);
         Hull.cubicTo(22, 38, 50, 36, 70, 36);
@@ -428,13 +447,15 @@ std::vector<QImage> TAnimationArt::Rocket() const {
         // Flames first, under the body: three layers that flicker.
         const std::array<double, 4> Lengths = {52, 44, 58, 48};
         const double Length = Lengths[F];
-        const std::array<std::pair<QColor, double>, 3> Layers = {
-            {{QColor(230, 40, 20, 220), 1.0}, {QColor(255, 150, 20, 235), 0.72}, {QColor(255, 250, 200, 245), 0.42}}};
+        const std::array<std::pair<QColor, double>, 3> Layers = {{{QColor(230, 40, 20, 220), 1.0},
+                                                                  {QColor(255, 150, 20, 235), 0.72},
+                                                                  {QColor(255, 250, 200, 245), 0.42}}};
         for (const auto& [Colour, Size] : Layers) {
             QPainterPath Flame;
             const double W = 16 * Size + (F % 2) * 2, Top = 138;
             Flame.moveTo(CX - W, Top);
-            Flame.quadTo(CX - W * 0.9, Top + Length * Size * 0.6, CX + (F - 1.5) * 1.5, Top + Length * Size + 6);
+            Flame.quadTo(CX - W * 0.9, Top + Length * Size * 0.6, CX + (F - 1.5) * 1.5,
+                         Top + Length * Size + 6);
             Flame.quadTo(CX + W * 0.9, Top + Length * Size * 0.6, CX + W, Top);
             Flame.closeSubpath();
             P.setPen(Qt::NoPen);
@@ -470,7 +491,8 @@ std::vector<QImage> TAnimationArt::Rocket() const {
         P.setBrush(QColor(90, 90, 110));
         P.drawRect(QRectF(CX - 12, 134, 24, 8));
         for (int I = 0; I < 2; ++I)
-            TSkinPaint::OutlinedText(P, QRectF(CX - 12, 72 + I * 22, 24, 22), I == 0 ? QStringLiteral("火") : QStringLiteral("箭"),
+            TSkinPaint::OutlinedText(P, QRectF(CX - 12, 72 + I * 22, 24, 22),
+                                     I == 0 ? QStringLiteral("火") : QStringLiteral("箭"),
                                      TSkinPaint::Font(17), QColor(210, 30, 30), QColor(255, 255, 255), 1);
         Frames.push_back(Image);
     }

@@ -49,7 +49,8 @@ void DrawGear(QPainter& P, QPointF C, double R) {
 
 } // namespace
 
-void TButtonArt::Body(QPainter& P, const QRectF& Box, double Radius, QColor Top, QColor Bottom, int State) const {
+void TButtonArt::Body(QPainter& P, const QRectF& Box, double Radius, QColor Top, QColor Bottom,
+                      int State) const {
     Top = InState(Top, State);
     Bottom = InState(Bottom, State);
     const QColor Border = TSkinPaint::Darker(Bottom, 0.45);
@@ -84,7 +85,8 @@ std::vector<QImage> TButtonArt::Caption(QSize Size, const QString& Text, TButton
         Top = FScheme.FrameLight, Bottom = FScheme.FrameDark;
         break;
     }
-    const double FontSize = std::min(Size.height() * 0.46, Size.width() * 0.86 / std::max<qsizetype>(2, Text.size()));
+    const double FontSize =
+        std::min(Size.height() * 0.46, Size.width() * 0.86 / std::max<qsizetype>(2, Text.size()));
     std::vector<QImage> States;
     for (int State = 0; State < SStates; ++State) {
         QImage Image = TSkinPaint::NewImage(Size);
@@ -110,9 +112,11 @@ std::vector<QImage> TButtonArt::Tab(QSize Size, const QString& Text) const {
         const QRectF Box = QRectF(QPointF(0, 0), Size).adjusted(1, 1, -1, -1);
         const QColor Top = InState(TSkinPaint::Lighter(FScheme.FrameMid, 0.1), State);
         const QColor Bottom = InState(FScheme.FrameDark, State);
-        TSkinPaint::GlossyBox(P, State == 2 ? Box.translated(0, 1) : Box, 6, Top, Bottom, FScheme.Trim, 1, 0.3);
+        TSkinPaint::GlossyBox(P, State == 2 ? Box.translated(0, 1) : Box, 6, Top, Bottom, FScheme.Trim, 1,
+                              0.3);
         TSkinPaint::OutlinedText(P, State == 2 ? Box.translated(0, 1) : Box, Text, TSkinPaint::Font(13),
-                                 State == 3 ? QColor(200, 200, 200) : FScheme.TitleText, QColor(0, 0, 0, 120), 1);
+                                 State == 3 ? QColor(200, 200, 200) : FScheme.TitleText, QColor(0, 0, 0, 120),
+                                 1);
         States.push_back(Image);
     }
     return States;
@@ -258,11 +262,12 @@ std::vector<QImage> TButtonArt::ChatSend() const {
         QPainter P(&Image);
         TSkinPaint::Prepare(P);
         const QRectF Box = QRectF(QPointF(0, 0), G::ChatSend).adjusted(0.5, 0.5, -0.5, -0.5);
-        TSkinPaint::GlossyBox(P, State == 2 ? Box.translated(0, 1) : Box, 5, InState(FScheme.ButtonTop, State),
-                              InState(FScheme.ButtonBottom, State), TSkinPaint::Darker(FScheme.ButtonBottom, 0.4),
-                              1, 0.35);
+        TSkinPaint::GlossyBox(P, State == 2 ? Box.translated(0, 1) : Box, 5,
+                              InState(FScheme.ButtonTop, State), InState(FScheme.ButtonBottom, State),
+                              TSkinPaint::Darker(FScheme.ButtonBottom, 0.4), 1, 0.35);
         TSkinPaint::OutlinedText(P, Box.translated(0, State == 2 ? 1 : 0), QStringLiteral("发送"),
-                                 TSkinPaint::Font(13), State == 3 ? QColor(235, 235, 235) : QColor(255, 255, 255),
+                                 TSkinPaint::Font(13),
+                                 State == 3 ? QColor(235, 235, 235) : QColor(255, 255, 255),
                                  TSkinPaint::Darker(FScheme.ButtonBottom, 0.5), 1);
         States.push_back(Image);
     }
@@ -292,8 +297,8 @@ std::vector<QImage> TButtonArt::DialogClose() const {
         const QRectF Box = QRectF(QPointF(0, 0), G::DialogClose).adjusted(0.5, 0.5, -0.5, -0.5);
         const bool Alarm = State == 1 || State == 2;
         TSkinPaint::GlossyBox(P, Box, 4, InState(Alarm ? QColor(240, 90, 70) : FScheme.FrameLight, State),
-                              InState(Alarm ? QColor(170, 20, 20) : FScheme.FrameDark, State), FScheme.Trim, 1,
-                              0.3);
+                              InState(Alarm ? QColor(170, 20, 20) : FScheme.FrameDark, State), FScheme.Trim,
+                              1, 0.3);
         P.setPen(QPen(State == 3 ? QColor(180, 180, 180) : Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
         const QPointF C = Box.center();
         P.drawLine(C + QPointF(-4, -4), C + QPointF(4, 4));

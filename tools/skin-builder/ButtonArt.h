@@ -35,7 +35,8 @@ public:
     static QImage Strip(const std::vector<QImage>& Tiles, int Gap);
 
 private:
-    void Body(QPainter& Painter, const QRectF& Box, double Radius, QColor Top, QColor Bottom, int State) const;
+    void Body(QPainter& Painter, const QRectF& Box, double Radius, QColor Top, QColor Bottom,
+              int State) const;
 
     const TSkinScheme& FScheme;
 };

@@ -13,11 +13,15 @@ const QColor SBlack(24, 24, 34);
 const QColor SGold(232, 182, 62);
 const QColor SGoldDark(150, 98, 20);
 
-bool IsRed(int Suit) { return Suit == 1 || Suit == 3; }
-QColor SuitColour(int Suit) { return IsRed(Suit) ? SRed : SBlack; }
+bool IsRed(int Suit) {
+    return Suit == 1 || Suit == 3;
+}
+QColor SuitColour(int Suit) {
+    return IsRed(Suit) ? SRed : SBlack;
+}
 
 QString RankText(int Rank) {
-    static const std::array<const char*, 13> Texts = {"A", "2", "3", "4", "5", "6", "7",
+    static const std::array<const char*, 13> Texts = {"A", "2", "3",  "4", "5", "6", "7",
                                                       "8", "9", "10", "J", "Q", "K"};
     return QString::fromUtf8(Texts[Rank - 1]);
 }
@@ -171,8 +175,16 @@ void TCardArt::DrawPips(QPainter& Painter, int Suit, int Rank) const {
         {{L, 0}, {R, 0}, {M, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}},
         {{L, 0}, {R, 0}, {M, 0.25}, {L, 0.5}, {R, 0.5}, {M, 0.75}, {L, 1}, {R, 1}},
         {{L, 0}, {R, 0}, {L, 1 / 3.0}, {R, 1 / 3.0}, {M, 0.5}, {L, 2 / 3.0}, {R, 2 / 3.0}, {L, 1}, {R, 1}},
-        {{L, 0}, {R, 0}, {M, 1 / 6.0}, {L, 1 / 3.0}, {R, 1 / 3.0}, {L, 2 / 3.0}, {R, 2 / 3.0}, {M, 5 / 6.0},
-         {L, 1}, {R, 1}},
+        {{L, 0},
+         {R, 0},
+         {M, 1 / 6.0},
+         {L, 1 / 3.0},
+         {R, 1 / 3.0},
+         {L, 2 / 3.0},
+         {R, 2 / 3.0},
+         {M, 5 / 6.0},
+         {L, 1},
+         {R, 1}},
     }};
     const QRectF Area(FSize.width() * 0.36, FSize.height() * 0.2, FSize.width() * 0.28, FSize.height() * 0.6);
     const double Size = 17 * FUnit;
@@ -229,7 +241,8 @@ void TCardArt::DrawCrown(QPainter& Painter, QRectF Box, int Rank, const QColor& 
 void TCardArt::DrawCourt(QPainter& Painter, int Suit, int Rank) const {
     const QColor Colour = SuitColour(Suit);
     const QColor Robe = IsRed(Suit) ? QColor(196, 36, 44) : QColor(34, 70, 150);
-    const QRectF Frame(FSize.width() * 0.25, FSize.height() * 0.08, FSize.width() * 0.5, FSize.height() * 0.84);
+    const QRectF Frame(FSize.width() * 0.25, FSize.height() * 0.08, FSize.width() * 0.5,
+                       FSize.height() * 0.84);
     Painter.setPen(QPen(SGoldDark, 1.2 * FUnit));
     Painter.setBrush(TSkinPaint::Vertical(Frame, TSkinPaint::Mix(QColor(255, 250, 236), Colour, 0.06),
                                           TSkinPaint::Mix(QColor(255, 244, 220), Colour, 0.14)));
@@ -257,17 +270,30 @@ void TCardArt::DrawCourt(QPainter& Painter, int Suit, int Rank) const {
         Painter.setPen(Line);
         Painter.setBrush(TSkinPaint::Vertical(Body.boundingRect(), TSkinPaint::Lighter(Robe, 0.15), Robe));
         Painter.drawPath(Body);
-        // A gold band down the front and a collar.
+        // Shoulder pieces, a sash across the chest in the other court colour, a collar.
+        const QColor Sash = IsRed(Suit) ? QColor(40, 80, 170) : QColor(200, 40, 48);
+        Painter.save();
+        Painter.setClipPath(Body, Qt::IntersectClip);
+        Painter.setBrush(Sash);
+        Painter.drawPolygon(
+            QPolygonF({QPointF(X - W * 0.5, Top + H * 0.62), QPointF(X - W * 0.36, Top + H * 0.54),
+                       QPointF(X + W * 0.5, Top + H * 0.98), QPointF(X + W * 0.36, Top + H * 1.06)}));
         Painter.setBrush(SGold);
-        Painter.drawRect(QRectF(X - W * 0.07, Top + H * 0.56, W * 0.14, H * 0.44));
-        Painter.drawChord(QRectF(X - W * 0.2, Top + H * 0.46, W * 0.4, H * 0.18), 180 * 16, 180 * 16);
-        DrawSuit(Painter, Suit, QPointF(X - W * 0.3, Top + H * 0.8), 11 * FUnit, false);
+        Painter.drawEllipse(QPointF(X - W * 0.42, Top + H * 0.64), W * 0.14, H * 0.1);
+        Painter.drawEllipse(QPointF(X + W * 0.42, Top + H * 0.64), W * 0.14, H * 0.1);
+        Painter.restore();
+        Painter.setBrush(SGold);
+        Painter.drawChord(QRectF(X - W * 0.22, Top + H * 0.45, W * 0.44, H * 0.2), 180 * 16, 180 * 16);
+        DrawSuit(Painter, Suit, QPointF(X + W * 0.26, Top + H * 0.86), 10 * FUnit, false);
         // Head, hair and face.
-        const QPointF Head(X, Top + H * 0.38);
-        const double R = W * 0.16;
-        const QColor Hair = Rank == 13 ? QColor(236, 232, 220) : Rank == 12 ? QColor(250, 206, 90) : QColor(120, 70, 30);
+        const QPointF Head(X, Top + H * 0.36);
+        const double R = W * 0.19;
+        const QColor Hair = Rank == 13   ? QColor(236, 232, 220)
+                            : Rank == 12 ? QColor(250, 206, 90)
+                                         : QColor(120, 70, 30);
         Painter.setBrush(Hair);
-        if (Rank == 12) Painter.drawRoundedRect(QRectF(Head.x() - R * 1.35, Head.y() - R * 0.6, R * 2.7, R * 2.4), R, R);
+        if (Rank == 12)
+            Painter.drawRoundedRect(QRectF(Head.x() - R * 1.35, Head.y() - R * 0.6, R * 2.7, R * 2.4), R, R);
         Painter.setBrush(QColor(255, 226, 196));
         Painter.drawEllipse(Head, R, R * 1.1);
         if (Rank == 13) { // a beard
@@ -315,8 +341,9 @@ QImage TCardArt::Joker(bool Big) const {
         const double Letter = 15 * FUnit;
         const QString Word = QStringLiteral("JOKER");
         for (int I = 0; I < Word.size(); ++I) {
-            const QPainterPath Glyph = TSkinPaint::CentredText(
-                Word.mid(I, 1), TSkinPaint::Font(Letter), QPointF(13 * FUnit, 6 * FUnit + Letter * (0.55 + 1.02 * I)));
+            const QPainterPath Glyph =
+                TSkinPaint::CentredText(Word.mid(I, 1), TSkinPaint::Font(Letter),
+                                        QPointF(13 * FUnit, 6 * FUnit + Letter * (0.55 + 1.02 * I)));
             P.setPen(Qt::NoPen);
             P.setBrush(Ink);
             P.drawPath(Glyph);
@@ -344,7 +371,8 @@ QImage TCardArt::Joker(bool Big) const {
         Flap.quadTo((Right + Tips[I].x()) / 2 + W * 0.04, (Brim + Tips[I].y()) / 2, Right, Brim);
         Flap.closeSubpath();
         P.setPen(QPen(TSkinPaint::Darker(Colours[I], 0.35), 0.8 * FUnit));
-        P.setBrush(TSkinPaint::Vertical(Flap.boundingRect(), TSkinPaint::Lighter(Colours[I], 0.2), Colours[I]));
+        P.setBrush(
+            TSkinPaint::Vertical(Flap.boundingRect(), TSkinPaint::Lighter(Colours[I], 0.2), Colours[I]));
         P.drawPath(Flap);
         P.setBrush(Second);
         P.drawEllipse(Tips[I], W * 0.045, W * 0.045);
@@ -361,12 +389,13 @@ QImage TCardArt::Joker(bool Big) const {
     P.drawPoint(QPointF(Head.left() + Head.width() * 0.32, Head.top() + Head.height() * 0.42));
     P.drawPoint(QPointF(Head.left() + Head.width() * 0.68, Head.top() + Head.height() * 0.42));
     P.setBrush(Qt::NoBrush);
-    P.drawArc(Head.adjusted(Head.width() * 0.22, Head.height() * 0.3, -Head.width() * 0.22, -Head.height() * 0.18),
-              200 * 16, 140 * 16);
+    P.drawArc(
+        Head.adjusted(Head.width() * 0.22, Head.height() * 0.3, -Head.width() * 0.22, -Head.height() * 0.18),
+        200 * 16, 140 * 16);
     const QRectF Title(W * 0.2, H * 0.72, W * 0.6, H * 0.14);
     TSkinPaint::OutlinedText(P, Title, Big ? QStringLiteral("大王") : QStringLiteral("小王"),
-                             TSkinPaint::Font(21 * FUnit), Ink, Big ? QColor(255, 220, 120) : QColor(230, 230, 236),
-                             1.0 * FUnit);
+                             TSkinPaint::Font(21 * FUnit), Ink,
+                             Big ? QColor(255, 220, 120) : QColor(230, 230, 236), 1.0 * FUnit);
     return Image;
 }
 
@@ -413,7 +442,8 @@ QImage TCardArt::Back(int Style) const {
     P.setBrush(TSkinPaint::Darker(Base, 0.35));
     P.drawEllipse(Centre, Radius, Radius);
     if (Style == 0) {
-        const std::array<QPointF, 4> At = {QPointF(0, -0.5), QPointF(0.5, 0), QPointF(0, 0.5), QPointF(-0.5, 0)};
+        const std::array<QPointF, 4> At = {QPointF(0, -0.5), QPointF(0.5, 0), QPointF(0, 0.5),
+                                           QPointF(-0.5, 0)};
         for (int Suit = 1; Suit <= 4; ++Suit) {
             const QPointF C = Centre + At[Suit - 1] * Radius * 1.05;
             const double S = 15 * FUnit;
@@ -426,8 +456,9 @@ QImage TCardArt::Back(int Style) const {
                                  QStringLiteral("农"), TSkinPaint::Font(26 * FUnit), QColor(255, 236, 170),
                                  TSkinPaint::Darker(Base, 0.5), 1.2 * FUnit);
     } else {
-        DrawCrown(P, QRectF(Centre.x() - Radius * 0.65, Centre.y() - Radius * 0.45, Radius * 1.3, Radius * 0.9), 13,
-                  QColor(200, 30, 40));
+        DrawCrown(P,
+                  QRectF(Centre.x() - Radius * 0.65, Centre.y() - Radius * 0.45, Radius * 1.3, Radius * 0.9),
+                  13, QColor(200, 30, 40));
     }
     return Image;
 }
@@ -457,10 +488,12 @@ QImage TCardArt::DragOverlay() const {
 std::vector<QImage> TCardArt::Folder() const {
     std::vector<QImage> Pictures;
     for (int Suit = 1; Suit <= 4; ++Suit)
-        for (int Rank = 1; Rank <= 13; ++Rank) Pictures.push_back(Face(Suit, Rank));
+        for (int Rank = 1; Rank <= 13; ++Rank)
+            Pictures.push_back(Face(Suit, Rank));
     Pictures.push_back(Joker(false));
     Pictures.push_back(Joker(true));
-    for (int Style = 0; Style < 3; ++Style) Pictures.push_back(Back(Style));
+    for (int Style = 0; Style < 3; ++Style)
+        Pictures.push_back(Back(Style));
     Pictures.push_back(RaisedOverlay());
     Pictures.push_back(DragOverlay());
     return Pictures;

@@ -13,8 +13,26 @@ namespace {
 enum class TEyes { Dot, Happy, Closed, Heart, Wide, Cross, Spiral, Shades, Angry, Roll, Wink, Sad };
 enum class TMouth { Smile, Grin, Open, Flat, Frown, Tongue, Pout, Zip, Kiss, Wavy, Cry, Smirk, Drool, Yawn };
 enum class TExtra {
-    None, Blush, Tears, Sweat, Zzz, Anger, Question, Helmet, Headband, Symbols, Dizzy, Hammer, Wave, Finger,
-    Clap, Shh, Cloud, Vomit, PuffLeft, PuffRight
+    None,
+    Blush,
+    Tears,
+    Sweat,
+    Zzz,
+    Anger,
+    Question,
+    Helmet,
+    Headband,
+    Symbols,
+    Dizzy,
+    Hammer,
+    Wave,
+    Finger,
+    Clap,
+    Shh,
+    Cloud,
+    Vomit,
+    PuffLeft,
+    PuffRight
 };
 enum class TTint { Yellow, Red, Green, Pale, Grey };
 
@@ -28,61 +46,61 @@ struct TFace {
 
 // The faces 0 ... 54 in code order (37, the skull, is drawn apart).
 const std::array<TFace, 55> SFaces = {{
-    {TEyes::Dot, TMouth::Smile, TExtra::None},                        // 微笑
-    {TEyes::Dot, TMouth::Frown, TExtra::None},                        // 撇嘴
-    {TEyes::Heart, TMouth::Smile, TExtra::None},                      // 色
-    {TEyes::Wide, TMouth::Flat, TExtra::None},                        // 发呆
-    {TEyes::Happy, TMouth::Smirk, TExtra::Blush},                     // 得意
-    {TEyes::Sad, TMouth::Frown, TExtra::Tears},                       // 流泪
-    {TEyes::Happy, TMouth::Smile, TExtra::Blush},                     // 害羞
-    {TEyes::Dot, TMouth::Zip, TExtra::None},                          // 闭嘴
-    {TEyes::Closed, TMouth::Flat, TExtra::Zzz},                       // 睡
-    {TEyes::Closed, TMouth::Cry, TExtra::Tears},                      // 大哭
-    {TEyes::Dot, TMouth::Wavy, TExtra::Sweat},                        // 尴尬
-    {TEyes::Angry, TMouth::Frown, TExtra::Anger, TTint::Red},         // 发怒
-    {TEyes::Wink, TMouth::Tongue, TExtra::None},                      // 调皮
-    {TEyes::Happy, TMouth::Grin, TExtra::None},                       // 呲牙
-    {TEyes::Wide, TMouth::Open, TExtra::None},                        // 惊讶
-    {TEyes::Sad, TMouth::Frown, TExtra::None},                        // 难过
-    {TEyes::Shades, TMouth::Smile, TExtra::None},                     // 酷
-    {TEyes::Dot, TMouth::Flat, TExtra::Sweat, TTint::Pale},           // 冷汗
-    {TEyes::Cross, TMouth::Cry, TExtra::Anger, TTint::Red},           // 抓狂
-    {TEyes::Closed, TMouth::Open, TExtra::Vomit, TTint::Green},       // 吐
-    {TEyes::Happy, TMouth::Smirk, TExtra::Blush},                     // 偷笑
-    {TEyes::Wide, TMouth::Smile, TExtra::Blush},                      // 可爱
-    {TEyes::Roll, TMouth::Flat, TExtra::None},                        // 白眼
-    {TEyes::Closed, TMouth::Smirk, TExtra::None},                     // 傲慢
-    {TEyes::Dot, TMouth::Drool, TExtra::None},                        // 饥饿
-    {TEyes::Closed, TMouth::Yawn, TExtra::None},                      // 困
-    {TEyes::Wide, TMouth::Cry, TExtra::None, TTint::Pale},            // 惊恐
-    {TEyes::Happy, TMouth::Smile, TExtra::Sweat},                     // 流汗
-    {TEyes::Happy, TMouth::Grin, TExtra::Blush},                      // 憨笑
-    {TEyes::Dot, TMouth::Smile, TExtra::Helmet},                      // 大兵
-    {TEyes::Angry, TMouth::Grin, TExtra::Headband},                   // 奋斗
-    {TEyes::Angry, TMouth::Open, TExtra::Symbols, TTint::Red},        // 咒骂
-    {TEyes::Dot, TMouth::Flat, TExtra::Question},                     // 疑问
-    {TEyes::Dot, TMouth::Pout, TExtra::Shh},                          // 嘘...
-    {TEyes::Spiral, TMouth::Wavy, TExtra::Dizzy},                     // 晕
-    {TEyes::Cross, TMouth::Wavy, TExtra::Sweat},                      // 折磨
-    {TEyes::Sad, TMouth::Frown, TExtra::Cloud, TTint::Grey},          // 衰
-    {TEyes::Dot, TMouth::Flat, TExtra::None},                         // 骷髅 (drawn apart)
-    {TEyes::Cross, TMouth::Open, TExtra::Hammer},                     // 敲打
-    {TEyes::Happy, TMouth::Smile, TExtra::Wave},                      // 再见
-    {TEyes::Closed, TMouth::Smile, TExtra::Sweat},                    // 擦汗
-    {TEyes::Dot, TMouth::Flat, TExtra::Finger},                       // 抠鼻
-    {TEyes::Happy, TMouth::Grin, TExtra::Clap},                       // 鼓掌
+    {TEyes::Dot, TMouth::Smile, TExtra::None},                                  // 微笑
+    {TEyes::Dot, TMouth::Frown, TExtra::None},                                  // 撇嘴
+    {TEyes::Heart, TMouth::Smile, TExtra::None},                                // 色
+    {TEyes::Wide, TMouth::Flat, TExtra::None},                                  // 发呆
+    {TEyes::Happy, TMouth::Smirk, TExtra::Blush},                               // 得意
+    {TEyes::Sad, TMouth::Frown, TExtra::Tears},                                 // 流泪
+    {TEyes::Happy, TMouth::Smile, TExtra::Blush},                               // 害羞
+    {TEyes::Dot, TMouth::Zip, TExtra::None},                                    // 闭嘴
+    {TEyes::Closed, TMouth::Flat, TExtra::Zzz},                                 // 睡
+    {TEyes::Closed, TMouth::Cry, TExtra::Tears},                                // 大哭
+    {TEyes::Dot, TMouth::Wavy, TExtra::Sweat},                                  // 尴尬
+    {TEyes::Angry, TMouth::Frown, TExtra::Anger, TTint::Red},                   // 发怒
+    {TEyes::Wink, TMouth::Tongue, TExtra::None},                                // 调皮
+    {TEyes::Happy, TMouth::Grin, TExtra::None},                                 // 呲牙
+    {TEyes::Wide, TMouth::Open, TExtra::None},                                  // 惊讶
+    {TEyes::Sad, TMouth::Frown, TExtra::None},                                  // 难过
+    {TEyes::Shades, TMouth::Smile, TExtra::None},                               // 酷
+    {TEyes::Dot, TMouth::Flat, TExtra::Sweat, TTint::Pale},                     // 冷汗
+    {TEyes::Cross, TMouth::Cry, TExtra::Anger, TTint::Red},                     // 抓狂
+    {TEyes::Closed, TMouth::Open, TExtra::Vomit, TTint::Green},                 // 吐
+    {TEyes::Happy, TMouth::Smirk, TExtra::Blush},                               // 偷笑
+    {TEyes::Wide, TMouth::Smile, TExtra::Blush},                                // 可爱
+    {TEyes::Roll, TMouth::Flat, TExtra::None},                                  // 白眼
+    {TEyes::Closed, TMouth::Smirk, TExtra::None},                               // 傲慢
+    {TEyes::Dot, TMouth::Drool, TExtra::None},                                  // 饥饿
+    {TEyes::Closed, TMouth::Yawn, TExtra::None},                                // 困
+    {TEyes::Wide, TMouth::Cry, TExtra::None, TTint::Pale},                      // 惊恐
+    {TEyes::Happy, TMouth::Smile, TExtra::Sweat},                               // 流汗
+    {TEyes::Happy, TMouth::Grin, TExtra::Blush},                                // 憨笑
+    {TEyes::Dot, TMouth::Smile, TExtra::Helmet},                                // 大兵
+    {TEyes::Angry, TMouth::Grin, TExtra::Headband},                             // 奋斗
+    {TEyes::Angry, TMouth::Open, TExtra::Symbols, TTint::Red},                  // 咒骂
+    {TEyes::Dot, TMouth::Flat, TExtra::Question},                               // 疑问
+    {TEyes::Dot, TMouth::Pout, TExtra::Shh},                                    // 嘘...
+    {TEyes::Spiral, TMouth::Wavy, TExtra::Dizzy},                               // 晕
+    {TEyes::Cross, TMouth::Wavy, TExtra::Sweat},                                // 折磨
+    {TEyes::Sad, TMouth::Frown, TExtra::Cloud, TTint::Grey},                    // 衰
+    {TEyes::Dot, TMouth::Flat, TExtra::None},                                   // 骷髅 (drawn apart)
+    {TEyes::Cross, TMouth::Open, TExtra::Hammer},                               // 敲打
+    {TEyes::Happy, TMouth::Smile, TExtra::Wave},                                // 再见
+    {TEyes::Closed, TMouth::Smile, TExtra::Sweat},                              // 擦汗
+    {TEyes::Dot, TMouth::Flat, TExtra::Finger},                                 // 抠鼻
+    {TEyes::Happy, TMouth::Grin, TExtra::Clap},                                 // 鼓掌
     {TEyes::Closed, TMouth::Wavy, TExtra::Blush, TTint::Yellow, TExtra::Sweat}, // 糗大了
-    {TEyes::Angry, TMouth::Smirk, TExtra::None},                      // 坏笑
-    {TEyes::Closed, TMouth::Pout, TExtra::PuffLeft},                  // 左哼哼
-    {TEyes::Closed, TMouth::Pout, TExtra::PuffRight},                 // 右哼哼
-    {TEyes::Closed, TMouth::Yawn, TExtra::Tears},                     // 哈欠
-    {TEyes::Roll, TMouth::Smirk, TExtra::None},                       // 鄙视
-    {TEyes::Sad, TMouth::Wavy, TExtra::Tears},                        // 委屈
-    {TEyes::Sad, TMouth::Frown, TExtra::None, TTint::Yellow, TExtra::Blush}, // 快哭了
-    {TEyes::Angry, TMouth::Smirk, TExtra::None, TTint::Green},        // 阴险
-    {TEyes::Closed, TMouth::Kiss, TExtra::Blush},                     // 亲亲
-    {TEyes::Wide, TMouth::Open, TExtra::Sweat, TTint::Pale},          // 吓
-    {TEyes::Sad, TMouth::Pout, TExtra::Blush},                        // 可怜
+    {TEyes::Angry, TMouth::Smirk, TExtra::None},                                // 坏笑
+    {TEyes::Closed, TMouth::Pout, TExtra::PuffLeft},                            // 左哼哼
+    {TEyes::Closed, TMouth::Pout, TExtra::PuffRight},                           // 右哼哼
+    {TEyes::Closed, TMouth::Yawn, TExtra::Tears},                               // 哈欠
+    {TEyes::Roll, TMouth::Smirk, TExtra::None},                                 // 鄙视
+    {TEyes::Sad, TMouth::Wavy, TExtra::Tears},                                  // 委屈
+    {TEyes::Sad, TMouth::Frown, TExtra::None, TTint::Yellow, TExtra::Blush},    // 快哭了
+    {TEyes::Angry, TMouth::Smirk, TExtra::None, TTint::Green},                  // 阴险
+    {TEyes::Closed, TMouth::Kiss, TExtra::Blush},                               // 亲亲
+    {TEyes::Wide, TMouth::Open, TExtra::Sweat, TTint::Pale},                    // 吓
+    {TEyes::Sad, TMouth::Pout, TExtra::Blush},                                  // 可怜
 }};
 
 const QColor SInk(70, 40, 10);
@@ -103,7 +121,9 @@ QColor TintColour(TTint Tint) {
     }
 }
 
-QPen InkPen(double Width) { return QPen(SInk, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen InkPen(double Width) {
+    return QPen(SInk, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void DrawHeart(QPainter& P, QPointF C, double S, const QColor& Colour) {
     QTransform T;
@@ -261,7 +281,8 @@ void DrawMouth(QPainter& P, TMouth Mouth) {
     case TMouth::Zip:
         P.setPen(InkPen(4));
         P.drawLine(QPointF(32, 68), QPointF(68, 68));
-        for (int X = 36; X <= 64; X += 7) P.drawLine(QPointF(X, 63), QPointF(X, 73));
+        for (int X = 36; X <= 64; X += 7)
+            P.drawLine(QPointF(X, 63), QPointF(X, 73));
         break;
     case TMouth::Kiss:
         DrawHeart(P, QPointF(54, 70), 16, QColor(230, 40, 80));
@@ -439,7 +460,8 @@ void DrawSkull(QPainter& P) {
     P.drawEllipse(QPointF(36, 46), 10, 11);
     P.drawEllipse(QPointF(64, 46), 10, 11);
     P.drawPolygon(QPolygonF({QPointF(50, 56), QPointF(44, 68), QPointF(56, 68)}));
-    for (int X = 38; X <= 62; X += 8) P.drawRect(QRectF(X, 78, 3, 12));
+    for (int X = 38; X <= 62; X += 8)
+        P.drawRect(QRectF(X, 78, 3, 12));
 }
 
 // A hand with the given fingers stretched out, all pointing up: bit 0 the thumb, 1 the index, 2 the
@@ -478,7 +500,8 @@ void DrawObject(QPainter& P, int Index) {
         P.setBrush(QColor(240, 60, 70));
         P.drawChord(QRectF(16, 18, 68, 68), 180 * 16, 180 * 16);
         P.setBrush(QColor(30, 30, 30));
-        for (const double X : {34.0, 50.0, 66.0}) P.drawEllipse(QPointF(X, 64), 3, 4);
+        for (const double X : {34.0, 50.0, 66.0})
+            P.drawEllipse(QPointF(X, 64), 3, 4);
         break;
     case 57: // 啤酒
         Outline(QColor(250, 190, 40));
@@ -540,7 +563,7 @@ void DrawObject(QPainter& P, int Index) {
         P.drawEllipse(QPointF(36, 44), 4, 5);
         P.drawEllipse(QPointF(64, 44), 4, 5);
         break;
-    case 63: // 玫瑰
+    case 63:   // 玫瑰
     case 64: { // 凋谢
         const bool Wilted = Index == 64;
         P.setPen(QPen(QColor(40, 120, 40), 4, Qt::SolidLine, Qt::RoundCap));
@@ -587,15 +610,17 @@ void DrawObject(QPainter& P, int Index) {
         Outline(QColor(250, 120, 160));
         P.drawRect(QRectF(16, 50, 68, 12));
         Outline(QColor(100, 180, 255), 2);
-        for (const double X : {34.0, 50.0, 66.0}) P.drawRect(QRectF(X - 3, 28, 6, 22));
+        for (const double X : {34.0, 50.0, 66.0})
+            P.drawRect(QRectF(X - 3, 28, 6, 22));
         P.setPen(Qt::NoPen);
         P.setBrush(QColor(255, 170, 0));
-        for (const double X : {34.0, 50.0, 66.0}) P.drawEllipse(QPointF(X, 22), 4, 6);
+        for (const double X : {34.0, 50.0, 66.0})
+            P.drawEllipse(QPointF(X, 22), 4, 6);
         break;
     case 69: // 闪电
         Outline(QColor(255, 220, 30));
-        P.drawPolygon(QPolygonF({QPointF(58, 4), QPointF(22, 54), QPointF(46, 54), QPointF(36, 96), QPointF(80, 40),
-                                 QPointF(54, 40), QPointF(70, 4)}));
+        P.drawPolygon(QPolygonF({QPointF(58, 4), QPointF(22, 54), QPointF(46, 54), QPointF(36, 96),
+                                 QPointF(80, 40), QPointF(54, 40), QPointF(70, 4)}));
         break;
     case 70: // 炸弹
         Outline(QColor(50, 50, 60));
@@ -630,7 +655,8 @@ void DrawObject(QPainter& P, int Index) {
         P.setBrush(QColor(30, 30, 30));
         P.drawEllipse(QPointF(50, 26), 16, 12);
         P.drawRect(QRectF(48, 28, 4, 58));
-        for (const QPointF D : {QPointF(32, 48), QPointF(68, 48), QPointF(34, 70), QPointF(66, 70)}) P.drawEllipse(D, 6, 6);
+        for (const QPointF D : {QPointF(32, 48), QPointF(68, 48), QPointF(34, 70), QPointF(66, 70)})
+            P.drawEllipse(D, 6, 6);
         break;
     case 74: // 便便
         Outline(QColor(150, 90, 40));
@@ -742,10 +768,11 @@ QImage TEmotionArt::Emotion(int Index, QSize Size) {
 
 QImage TEmotionArt::Grid(QSize Size, int Columns, int Gap) {
     const int Rows = (Count + Columns - 1) / Columns;
-    QImage Grid = TSkinPaint::NewImage(QSize(Columns * Size.width() + (Columns - 1) * Gap,
-                                             Rows * Size.height() + (Rows - 1) * Gap));
+    QImage Grid = TSkinPaint::NewImage(
+        QSize(Columns * Size.width() + (Columns - 1) * Gap, Rows * Size.height() + (Rows - 1) * Gap));
     QPainter P(&Grid);
     for (int I = 0; I < Count; ++I)
-        P.drawImage((I % Columns) * (Size.width() + Gap), (I / Columns) * (Size.height() + Gap), Emotion(I, Size));
+        P.drawImage((I % Columns) * (Size.width() + Gap), (I / Columns) * (Size.height() + Gap),
+                    Emotion(I, Size));
     return Grid;
 }

@@ -12,10 +12,10 @@ const std::array<QColor, 4> SSkins = {QColor(255, 224, 196), QColor(242, 200, 16
                                       QColor(170, 120, 84)};
 const std::array<QColor, 5> SHair = {QColor(30, 24, 22), QColor(88, 52, 26), QColor(150, 96, 40),
                                      QColor(200, 160, 90), QColor(120, 40, 30)};
-const std::array<QColor, 8> SBackgrounds = {QColor(120, 180, 240), QColor(250, 190, 120), QColor(150, 220, 160),
-                                            QColor(230, 150, 190), QColor(190, 170, 240), QColor(250, 220, 110),
-                                            QColor(140, 210, 220), QColor(240, 140, 130)};
-const std::array<QColor, 6> SShirts = {QColor(200, 40, 40), QColor(40, 90, 180), QColor(40, 140, 80),
+const std::array<QColor, 8> SBackgrounds = {
+    QColor(120, 180, 240), QColor(250, 190, 120), QColor(150, 220, 160), QColor(230, 150, 190),
+    QColor(190, 170, 240), QColor(250, 220, 110), QColor(140, 210, 220), QColor(240, 140, 130)};
+const std::array<QColor, 6> SShirts = {QColor(200, 40, 40),  QColor(40, 90, 180),  QColor(40, 140, 80),
                                        QColor(230, 150, 30), QColor(120, 60, 160), QColor(60, 60, 70)};
 
 } // namespace
@@ -113,8 +113,11 @@ QImage TFaceArt::FaceList() {
     const QSize Size = TSkinGeometry::Face;
     QImage Strip = TSkinPaint::NewImage(QSize(Size.width() * FaceCount, Size.height()));
     QPainter P(&Strip);
-    for (int I = 0; I < FaceCount; ++I) P.drawImage(I * Size.width(), 0, Face(I, Size.width()));
+    for (int I = 0; I < FaceCount; ++I)
+        P.drawImage(I * Size.width(), 0, Face(I, Size.width()));
     return Strip;
 }
 
-QImage TFaceArt::BigFace(int Index) { return Face(Index, BigSize.width()); }
+QImage TFaceArt::BigFace(int Index) {
+    return Face(Index, BigSize.width());
+}

@@ -34,13 +34,15 @@ TInk InkOf(TDigitStyle Style) {
 
 QImage Row(QSize Tile, int Gap, TDigitStyle Style, const QStringList& Texts) {
     std::vector<QImage> Tiles;
-    for (const QString& Text : Texts) Tiles.push_back(TNumberArt::Glyph(Tile, Text, Style));
+    for (const QString& Text : Texts)
+        Tiles.push_back(TNumberArt::Glyph(Tile, Text, Style));
     return TButtonArt::Strip(Tiles, Gap);
 }
 
 QStringList DigitTexts() {
     QStringList Texts;
-    for (int D = 0; D < 10; ++D) Texts << QString::number(D);
+    for (int D = 0; D < 10; ++D)
+        Texts << QString::number(D);
     return Texts;
 }
 
@@ -56,8 +58,8 @@ QImage TNumberArt::Glyph(QSize Tile, const QString& Text, TDigitStyle Style) {
     // Fit the ink inside the tile, leaving room for the outline.
     const QRectF Ink0 = Path.boundingRect();
     const double Room = Ink.OutlineWidth + 0.5;
-    const double Scale = std::min({1.0, (Tile.width() - 2 * Room) / Ink0.width(),
-                                   (Tile.height() - 2 * Room) / Ink0.height()});
+    const double Scale =
+        std::min({1.0, (Tile.width() - 2 * Room) / Ink0.width(), (Tile.height() - 2 * Room) / Ink0.height()});
     QTransform Fit;
     Fit.translate(Box.center().x(), Box.center().y());
     Fit.scale(Scale, Scale);
@@ -73,11 +75,14 @@ QImage TNumberArt::Glyph(QSize Tile, const QString& Text, TDigitStyle Style) {
     return Image;
 }
 
-QImage TNumberArt::Digits(QSize Tile, int Gap, TDigitStyle Style) { return Row(Tile, Gap, Style, DigitTexts()); }
+QImage TNumberArt::Digits(QSize Tile, int Gap, TDigitStyle Style) {
+    return Row(Tile, Gap, Style, DigitTexts());
+}
 
 QImage TNumberArt::SignedDigits(QSize Tile, int Gap, TDigitStyle Style) {
     QStringList Texts;
-    Texts << (Style == TDigitStyle::Multiple ? QStringLiteral("×") : QStringLiteral("+")) << QStringLiteral("-");
+    Texts << (Style == TDigitStyle::Multiple ? QStringLiteral("×") : QStringLiteral("+"))
+          << QStringLiteral("-");
     Texts << DigitTexts();
     return Row(Tile, Gap, Style, Texts);
 }

@@ -49,7 +49,8 @@ QImage TPanelArt::PopBack(QSize Size, const QString& Title) const {
     P.setPen(Qt::NoPen);
     P.setBrush(Shine);
     P.drawRoundedRect(Band, 7, 7);
-    TSkinPaint::OutlinedText(P, Band, Title, TSkinPaint::Font(13), FScheme.TitleText, QColor(0, 0, 0, 110), 1);
+    TSkinPaint::OutlinedText(P, Band, Title, TSkinPaint::Font(13), FScheme.TitleText, QColor(0, 0, 0, 110),
+                             1);
     // The sunken well that the panel covers.
     P.setBrush(QColor(0, 0, 0, 90));
     P.drawRect(QRectF(5, 23, Size.width() - 10, Size.height() - 28));

@@ -72,8 +72,9 @@ QImage TResultArt::ScoreBack() const {
                           4, 4);
     }
     P.setPen(QPen(TSkinPaint::WithAlpha(FScheme.Trim, 110), 1));
-    P.drawLine(QPointF(L.NickName.Left - 12, HeadY), QPointF(L.NickName.Left - 12, 218));
-    P.drawLine(QPointF(16, 250), QPointF(G::ScorePanel.width() - 16, 250));
+    const double Rule = L.RecentPlayCount.Rect.Top - 12;
+    P.drawLine(QPointF(L.NickName.Left - 12, HeadY), QPointF(L.NickName.Left - 12, Rule - 8));
+    P.drawLine(QPointF(16, Rule), QPointF(G::ScorePanel.width() - 16, Rule));
     return Image;
 }
 
@@ -88,7 +89,8 @@ QImage TResultArt::Title(bool Won) const {
         for (const QPointF At : {QPointF(24, 18), QPointF(176, 18), QPointF(40, 44), QPointF(160, 44)})
             P.drawPath(TSkinPaint::Star(At, 8, 3.2, 5));
     }
-    TSkinPaint::ShadowedText(P, Box, Won ? QStringLiteral("胜 利") : QStringLiteral("失 败"), TSkinPaint::Font(40),
+    TSkinPaint::ShadowedText(P, Box, Won ? QStringLiteral("胜 利") : QStringLiteral("失 败"),
+                             TSkinPaint::Font(40),
                              TSkinPaint::Vertical(Box.adjusted(0, 8, 0, -8), Won ? SWinTop : SLoseTop,
                                                   Won ? SWinBottom : SLoseBottom),
                              Won ? SWinOutline : SLoseOutline, 3);
@@ -134,10 +136,10 @@ QImage TResultArt::RecentBack() const {
     P.drawRoundedRect(Box, Box.height() / 2, Box.height() / 2);
     P.setFont(TSkinPaint::Font(12));
     P.setPen(FScheme.PanelText);
-    P.drawText(QRectF(10, 0, Count.Num.Pos.Left - 20, G::RecentBack.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("近期战绩"));
-    P.drawText(QRectF(Count.Num.Pos.Left + 12, 0, 24, G::RecentBack.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("局"));
+    P.drawText(QRectF(10, 0, Count.Num.Pos.Left - 20, G::RecentBack.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("近期战绩"));
+    P.drawText(QRectF(Count.Num.Pos.Left + 12, 0, 24, G::RecentBack.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("局"));
     return Image;
 }
 
@@ -149,8 +151,8 @@ QImage TResultArt::RecentFlag(bool Won) const {
     P.setPen(QPen(QColor(255, 255, 255, 120), 1));
     P.setBrush(Won ? QColor(214, 40, 30) : QColor(96, 110, 136));
     P.drawEllipse(Box);
-    TSkinPaint::OutlinedText(P, Box, Won ? QStringLiteral("胜") : QStringLiteral("负"), TSkinPaint::Font(10.5),
-                             QColor(255, 255, 255), QColor(0, 0, 0, 0), 0);
+    TSkinPaint::OutlinedText(P, Box, Won ? QStringLiteral("胜") : QStringLiteral("负"),
+                             TSkinPaint::Font(10.5), QColor(255, 255, 255), QColor(0, 0, 0, 0), 0);
     return Image;
 }
 
@@ -169,9 +171,10 @@ QImage TResultArt::TopListBack() const {
     P.drawRoundedRect(Paper, 6, 6);
     // The title with a cup.
     const QRectF Head(0, 0, G::TopListBack.width(), 42);
-    TSkinPaint::ShadowedText(P, Head.adjusted(30, 0, 0, 0), QStringLiteral("今日排行榜"), TSkinPaint::Font(21),
-                             TSkinPaint::Vertical(Head.adjusted(0, 8, 0, -8), QColor(255, 246, 180), QColor(255, 170, 40)),
-                             QColor(90, 30, 0), 1.6);
+    TSkinPaint::ShadowedText(
+        P, Head.adjusted(30, 0, 0, 0), QStringLiteral("今日排行榜"), TSkinPaint::Font(21),
+        TSkinPaint::Vertical(Head.adjusted(0, 8, 0, -8), QColor(255, 246, 180), QColor(255, 170, 40)),
+        QColor(90, 30, 0), 1.6);
     const QRectF Cup(112, 9, 22, 22);
     P.setPen(QPen(QColor(110, 50, 0), 1.2));
     P.setBrush(TSkinPaint::Vertical(Cup, QColor(255, 240, 150), QColor(230, 150, 20)));
@@ -201,7 +204,8 @@ QImage TResultArt::TopListBack() const {
     P.setPen(Qt::NoPen);
     for (int Row = 0; Row < 10; ++Row) {
         P.setBrush(Row % 2 ? QColor(0, 0, 0, 0) : TSkinPaint::WithAlpha(FScheme.FrameLight, 34));
-        P.drawRect(QRectF(14, L.ItemTop + Row * L.ItemInterval - 3, G::TopListBack.width() - 28, L.ItemInterval));
+        P.drawRect(
+            QRectF(14, L.ItemTop + Row * L.ItemInterval - 3, G::TopListBack.width() - 28, L.ItemInterval));
     }
     // The first three places carry medals.
     const std::array<QColor, 3> Medals = {QColor(255, 200, 40), QColor(200, 206, 214), QColor(214, 140, 80)};

@@ -11,7 +11,8 @@
 
 class TResultArt {
 public:
-    TResultArt(const TSkinScheme& Scheme, const TTemplatePicConfig& Layout) : FScheme(Scheme), FLayout(Layout) {}
+    TResultArt(const TSkinScheme& Scheme, const TTemplatePicConfig& Layout)
+        : FScheme(Scheme), FLayout(Layout) {}
 
     QImage ScoreBack() const;
     QImage Title(bool Won) const;

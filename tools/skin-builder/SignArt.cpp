@@ -45,7 +45,8 @@ QImage TSignArt::Word(const QString& Text, TSignTone Tone) const {
     const double Size = std::min(26.0, (G::Sign.width() - 12.0) / Text.size());
     const QRectF TextBox = QRectF(QPointF(0, 0), G::Sign);
     TSkinPaint::ShadowedText(P, TextBox, Text, TSkinPaint::Font(Size),
-                             TSkinPaint::Vertical(TextBox.adjusted(0, 10, 0, -10), Top, Bottom), Outline, 2.2);
+                             TSkinPaint::Vertical(TextBox.adjusted(0, 10, 0, -10), Top, Bottom), Outline,
+                             2.2);
     return Image;
 }
 
@@ -195,7 +196,8 @@ QImage TSignArt::RemainTray() const {
     // Three sunken places, one under each bottom card.
     P.setPen(QPen(QColor(255, 255, 255, 40), 1, Qt::DashLine));
     P.setBrush(QColor(0, 0, 0, 40));
-    for (int I = 0; I < 3; ++I) P.drawRoundedRect(QRectF(15 + I * 72, 8, G::OtherCard.width(), G::OtherCard.height()), 5, 5);
+    for (int I = 0; I < 3; ++I)
+        P.drawRoundedRect(QRectF(15 + I * 72, 8, G::OtherCard.width(), G::OtherCard.height()), 5, 5);
     return Image;
 }
 
@@ -214,7 +216,8 @@ QImage TSignArt::SeatBox() const {
     P.setBrush(TSkinPaint::WithAlpha(FScheme.FrameLight, 110));
     P.drawRoundedRect(Band, 4, 4);
     P.setPen(QPen(TSkinPaint::WithAlpha(FScheme.Trim, 80), 1));
-    for (const double Y : {124.0, 143.0}) P.drawLine(QPointF(14, Y), QPointF(G::SeatBox.width() - 14, Y));
+    for (const double Y : {124.0, 143.0})
+        P.drawLine(QPointF(14, Y), QPointF(G::SeatBox.width() - 14, Y));
     return Image;
 }
 
@@ -224,7 +227,8 @@ QImage TSignArt::PhotoFrame() const {
     TSkinPaint::Prepare(P);
     const QRectF Box = QRectF(QPointF(0, 0), G::PhotoFrame).adjusted(0.5, 0.5, -0.5, -0.5);
     P.setPen(QPen(TSkinPaint::Darker(FScheme.Trim, 0.4), 1));
-    P.setBrush(TSkinPaint::Vertical(Box, TSkinPaint::Lighter(FScheme.Trim, 0.4), TSkinPaint::Darker(FScheme.Trim, 0.2)));
+    P.setBrush(TSkinPaint::Vertical(Box, TSkinPaint::Lighter(FScheme.Trim, 0.4),
+                                    TSkinPaint::Darker(FScheme.Trim, 0.2)));
     P.drawRoundedRect(Box, 10, 10);
     P.setBrush(QColor(30, 30, 40));
     P.drawRoundedRect(Box.adjusted(3, 3, -3, -3), 8, 8);
@@ -233,7 +237,7 @@ QImage TSignArt::PhotoFrame() const {
 
 std::vector<QImage> TSignArt::ChatBubbles() const {
     std::vector<QImage> Result;
-    const std::array<double, 3> Tails = {40, 110, 40};
+    const std::array<double, 3> Tails = {90, 110, 90};
     for (const double TailX : Tails) {
         QImage Image = TSkinPaint::NewImage(G::ChatBubble);
         QPainter P(&Image);
@@ -295,6 +299,7 @@ QImage TSignArt::FinishTask() const {
     P.setPen(QPen(Red, 1));
     P.setBrush(Qt::NoBrush);
     P.drawRoundedRect(Stamp.adjusted(3, 3, -3, -3), 6, 6);
-    TSkinPaint::OutlinedText(P, Stamp, QStringLiteral("已完成"), TSkinPaint::Font(18), Red, QColor(0, 0, 0, 0), 0);
+    TSkinPaint::OutlinedText(P, Stamp, QStringLiteral("已完成"), TSkinPaint::Font(18), Red,
+                             QColor(0, 0, 0, 0), 0);
     return Image;
 }

@@ -4,6 +4,7 @@
 #include "FaceArt.h"
 #include "SkinContactSheet.h"
 #include "SkinPackBuilder.h"
+#include "SkinPaint.h"
 #include "SkinTablePreview.h"
 
 #include <QImage>
@@ -23,7 +24,7 @@ void Save(const QImage& Picture, const std::filesystem::path& Path, const char* 
 
 std::optional<TSkinBuilderCommand> TSkinBuilderCommands::Parse(const std::vector<std::string>& Args) {
     TSkinBuilderCommand Command;
-    bool HaveOutput = false;
+    bool HaveOutput = false, HaveScheme = false;
     for (std::size_t I = 0; I < Args.size(); I += 2) {
         if (I + 1 >= Args.size()) return std::nullopt;
         const std::string& Option = Args[I];
@@ -32,24 +33,26 @@ std::optional<TSkinBuilderCommand> TSkinBuilderCommands::Parse(const std::vector
             Command.ImageFolder = Value;
         else if (Option == "--face-folder")
             Command.FaceFolder = Value;
-        else if (Option == "--preview" || Option == "--table") {
-            if (HaveOutput) return std::nullopt;
+        else if ((Option == "--preview" || Option == "--table") && !HaveOutput) {
             HaveOutput = true;
             Command.Kind = Option == "--preview" ? TSkinBuilderCommand::TKind::Preview
                                                  : TSkinBuilderCommand::TKind::Table;
             Command.Output = Value;
-        } else if (Option == "--scheme" && (Value == "red" || Value == "blue"))
+        } else if (Option == "--scheme" && (Value == "red" || Value == "blue")) {
+            HaveScheme = true;
             Command.Blue = Value == "blue";
-        else
+        } else
             return std::nullopt;
     }
-    const bool Writes = !Command.ImageFolder.empty() && !Command.FaceFolder.empty();
-    if (HaveOutput == Writes || (HaveOutput && !(Command.ImageFolder.empty() && Command.FaceFolder.empty())))
-        return std::nullopt;
+    // A picture of one pack, or both folders of the build, never a mix.
+    const bool HaveFolders = !Command.ImageFolder.empty() || !Command.FaceFolder.empty();
+    if (HaveOutput) return HaveFolders ? std::nullopt : std::optional(Command);
+    if (HaveScheme || Command.ImageFolder.empty() || Command.FaceFolder.empty()) return std::nullopt;
     return Command;
 }
 
 void TSkinBuilderCommands::Run(const TSkinBuilderCommand& Command) {
+    TSkinPaint::RequireFont();
     if (Command.Kind == TSkinBuilderCommand::TKind::Write) {
         WriteImageFolder(Command.ImageFolder);
         WriteFaceFolder(Command.FaceFolder);

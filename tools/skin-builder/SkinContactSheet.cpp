@@ -20,11 +20,13 @@ struct TCell {
 std::vector<TCell> Cells(const TSkinPictureSet& Set) {
     std::vector<TCell> Result;
     for (const auto& File : Set.Files())
-        if (File.Kind != TSkinFileKind::Text) Result.push_back({QString::fromStdString(File.Name), File.Picture});
+        if (File.Kind != TSkinFileKind::Text)
+            Result.push_back({QString::fromStdString(File.Name), File.Picture});
     for (const auto& Folder : Set.Folders())
         for (std::size_t I = 0; I < Folder.Pictures.size(); ++I)
-            Result.push_back({QString::fromStdString(TSkinPictureSet::FolderFileName(Folder.Name, static_cast<int>(I))),
-                              Folder.Pictures[I]});
+            Result.push_back(
+                {QString::fromStdString(TSkinPictureSet::FolderFileName(Folder.Name, static_cast<int>(I))),
+                 Folder.Pictures[I]});
     return Result;
 }
 
@@ -72,8 +74,9 @@ QImage TSkinContactSheet::Draw(const TSkinPictureSet& Set) {
         P.drawImage(Box.topLeft(), Board, QRect(QPoint(0, 0), Box.size()));
         P.drawImage(Box, Cell->Picture);
         P.setPen(QColor(230, 230, 230));
-        P.drawText(QRect(Box.left(), Box.bottom() + 2, std::max(Box.width(), 90) + SMargin - 2, SLabelHeight - 2),
-                   Qt::AlignLeft | Qt::AlignVCenter, Cell->Label);
+        P.drawText(
+            QRect(Box.left(), Box.bottom() + 2, std::max(Box.width(), 90) + SMargin - 2, SLabelHeight - 2),
+            Qt::AlignLeft | Qt::AlignVCenter, Cell->Label);
     }
     return Sheet;
 }

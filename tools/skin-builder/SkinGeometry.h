@@ -54,10 +54,9 @@ struct TSkinGeometry {
 
     // Room panels.
     static constexpr QSize PopBack{262, 200};
-    static constexpr QSize ChatPopBack{252, 256};
+    static constexpr QSize ChatPopBack{252, 232};
     static constexpr QSize ListHeader{8, 16};
     static constexpr QSize ListSplitter{2, 16};
-    static constexpr QSize PanelSkin{60, 60};
     static constexpr QSize DialogBack{300, 150};
     static constexpr QSize SettingBack{240, 150};
     static constexpr QSize ActionBack{317, 379};
@@ -67,12 +66,11 @@ struct TSkinGeometry {
     static constexpr QSize ChatIcon{22, 22};
     static constexpr QSize Emotion{24, 24};
     static constexpr int EmotionColumns = 10;
-    static constexpr int EmotionCount = 90;
     static constexpr QSize DialogButton{75, 25};
     static constexpr QSize DialogClose{20, 20};
 
     // Result panel and top list.
-    static constexpr QSize ScorePanel{440, 330};
+    static constexpr QSize ScorePanel{440, 284};
     static constexpr QSize ResultTitle{200, 56};
     static constexpr QSize MultiLabel{90, 24};
     static constexpr QSize SignedDigit{14, 20};

@@ -13,16 +13,29 @@ namespace {
 using G = TSkinGeometry;
 
 constexpr std::int32_t SMagenta = 0xFF00FF;
-constexpr std::int32_t SNoColour = 0x1FFFFFFF;
 
-std::int32_t Value(const QColor& Colour) { return TSkinPaint::ColourValue(Colour); }
+std::int32_t Value(const QColor& Colour) {
+    return TSkinPaint::ColourValue(Colour);
+}
 
-TConfigPos Pos(int Left, int Top) { return {Left, Top}; }
-TConfigPos Pos(QPoint P) { return {P.x(), P.y()}; }
-TConfigRect Rect(int Left, int Top, int Width, int Height) { return {Left, Top, Width, Height}; }
-TConfigRect Rect(QPoint P, QSize S) { return {P.x(), P.y(), S.width(), S.height()}; }
-TConfigTileSize Tile(QSize S, int Gap = 0) { return {S.width(), S.height(), Gap}; }
-TConfigFont Font(const QColor& Colour, int Size, bool Bold) { return {Value(Colour), Size, Bold}; }
+TConfigPos Pos(int Left, int Top) {
+    return {Left, Top};
+}
+TConfigPos Pos(QPoint P) {
+    return {P.x(), P.y()};
+}
+TConfigRect Rect(int Left, int Top, int Width, int Height) {
+    return {Left, Top, Width, Height};
+}
+TConfigRect Rect(QPoint P, QSize S) {
+    return {P.x(), P.y(), S.width(), S.height()};
+}
+TConfigTileSize Tile(QSize S, int Gap = 0) {
+    return {S.width(), S.height(), Gap};
+}
+TConfigFont Font(const QColor& Colour, int Size, bool Bold) {
+    return {Value(Colour), Size, Bold};
+}
 
 TConfigSeatPos SeatPos(QPoint Local, QPoint Right, QPoint Left) {
     TConfigSeatPos R;
@@ -41,7 +54,8 @@ const std::array<QPoint, 3> SBox = {QPoint(14, 552), QPoint(870, 170), QPoint(14
 TConfigSeatPos AtBoxes(QPoint Offset, int MirroredWidth = -1) {
     const auto At = [&](int View) {
         QPoint P = SBox[View] + Offset;
-        if (View == 1 && MirroredWidth >= 0) P.setX(SBox[1].x() + G::SeatBox.width() - Offset.x() - MirroredWidth);
+        if (View == 1 && MirroredWidth >= 0)
+            P.setX(SBox[1].x() + G::SeatBox.width() - Offset.x() - MirroredWidth);
         return P;
     };
     return SeatPos(At(0), At(1), At(2));
@@ -50,18 +64,19 @@ TConfigSeatPos AtBoxes(QPoint Offset, int MirroredWidth = -1) {
 // Where the marks of one turn stand (ready, pass, bid, rob, show cards): between each seat and the middle.
 const TConfigSeatPos SMarks = SeatPos({464, 448}, {688, 264}, {240, 264});
 
-TConfigPngAnimation Animation(QSize Size, int Interval, const std::string& PlayCount,
-                              const std::string& Left = "", const std::string& Top = "") {
+// An animation shown in place, frame after frame.
+TConfigPngAnimation Animation(QSize Size, int Interval, const std::string& PlayCount) {
     TConfigPngAnimation A;
     A.TileSize = Tile(Size);
     A.Frame.FrameInterval = Interval;
-    A.Frame.FrameLeft = Left;
-    A.Frame.FrameTop = Top;
     A.Frame.FramePlayCount = PlayCount;
     return A;
 }
 
-std::string Hold(int Frame, int Ticks) { return std::to_string(Frame) + ":" + std::to_string(Ticks); }
+// A frame list that keeps one frame for Ticks steps.
+std::string Hold(int Frame, int Ticks) {
+    return std::to_string(Frame) + ":" + std::to_string(Ticks);
+}
 
 TConfigListColors ListColours(const TSkinScheme& S) {
     TConfigListColors C;
@@ -104,7 +119,8 @@ void Frame(TTemplatePicConfig& C) {
     C.PanelGameAd = Rect(QPoint(362, 5), G::Ad);
     C.ButtonLogo = Pos(10, 3);
     const auto TitleButton = [](int Index, const std::string& Hint) {
-        const int Left = G::Window.width() - 8 - G::TitleButton.width() - Index * (G::TitleButton.width() + 2);
+        const int Left =
+            G::Window.width() - 8 - G::TitleButton.width() - Index * (G::TitleButton.width() + 2);
         return Button(G::TitleButton, QPoint(Left, 7), Hint, G::StripGap);
     };
     C.ButtonClose = TitleButton(0, "关闭");
@@ -152,15 +168,19 @@ void RoomPanels(TTemplatePicConfig& C, const TSkinScheme& S) {
     U.Score = Rect(170, 48, 84, 18);
     U.Gold = Rect(84, 68, 170, 18);
 
-    C.ScrollBar = {Value(S.FrameMid), Value(S.FrameLight), Value(S.FrameDark), Value(S.TitleText),
-                   Value(TSkinPaint::Darker(S.PanelBack, 0.3)), Value(S.PanelBack)};
+    C.ScrollBar = {Value(S.FrameMid),
+                   Value(S.FrameLight),
+                   Value(S.FrameDark),
+                   Value(S.TitleText),
+                   Value(TSkinPaint::Darker(S.PanelBack, 0.3)),
+                   Value(S.PanelBack)};
 
     // Chat in the bottom right corner, above its button.
     auto& Chat = C.PluginChat;
     Chat.BtnHide = Chat.BtnUp = Pos(930, 578);
-    Chat.PngBack = Pos(766, 318);
-    Chat.Chat = Rect(772, 342, 240, 226);
-    Chat.Center = {120, 113, SMagenta};
+    Chat.PngBack = Pos(766, 342);
+    Chat.Chat = Rect(772, 366, 240, 202);
+    Chat.Center = {120, 101, SMagenta};
     Chat.ViewColor = Value(S.PanelBack);
     Chat.Margins = {6, 6, 6, 58};
     Chat.InputColor = Value(TSkinPaint::Lighter(S.PanelBack, 0.12));
@@ -172,11 +192,12 @@ void RoomPanels(TTemplatePicConfig& C, const TSkinScheme& S) {
     Chat.Action = {56, 5};
     Chat.Shout = {82, 5};
     Chat.Emotion = {108, 5};
-    const std::array<QColor, 12> Lines = {QColor(132, 200, 255), QColor(200, 200, 200), QColor(200, 200, 200),
-                                          QColor(200, 200, 200), QColor(255, 150, 190), S.PanelText,
-                                          QColor(255, 214, 96),  QColor(255, 170, 90),  QColor(170, 170, 170),
-                                          QColor(200, 200, 200), QColor(150, 236, 150), QColor(200, 200, 200)};
-    for (std::size_t I = 0; I < Lines.size(); ++I) Chat.TextColor[I] = Value(Lines[I]);
+    const std::array<QColor, 12> Lines = {
+        QColor(132, 200, 255), QColor(200, 200, 200), QColor(200, 200, 200), QColor(200, 200, 200),
+        QColor(255, 150, 190), S.PanelText,           QColor(255, 214, 96),  QColor(255, 170, 90),
+        QColor(170, 170, 170), QColor(200, 200, 200), QColor(150, 236, 150), QColor(200, 200, 200)};
+    for (std::size_t I = 0; I < Lines.size(); ++I)
+        Chat.TextColor[I] = Value(Lines[I]);
 
     C.PluginMenu.Center = {G::MenuSkin.width() / 2, G::MenuSkin.height() / 2, SMagenta};
     C.PluginMenu.Margins = {4, 5, 4, 5};
@@ -307,8 +328,8 @@ void TableMiddle(TTemplatePicConfig& C, const TSkinScheme& S) {
     const auto Label = [&](int Left) {
         TConfigLabelNumber L;
         L.Rect = Rect(QPoint(Left, LabelTop), G::ScoreLabel);
-        L.Num = {Pos(58, (G::ScoreLabel.height() - G::ScoreDigit.height()) / 2), Tile(G::ScoreDigit, G::StripGap),
-                 1, 0};
+        L.Num = {Pos(58, (G::ScoreLabel.height() - G::ScoreDigit.height()) / 2),
+                 Tile(G::ScoreDigit, G::StripGap), 1, 0};
         L.NumAlign = 0;
         return L;
     };
@@ -336,7 +357,8 @@ void TableMiddle(TTemplatePicConfig& C, const TSkinScheme& S) {
 void ResultAndLists(TTemplatePicConfig& C, const TSkinScheme& S) {
     auto& Score = C.ImageGameScore;
     Score.Pos = Pos((G::Window.width() - G::ScorePanel.width()) / 2, 150);
-    Score.BtnClose = Button(G::CloseButton, {G::ScorePanel.width() - G::CloseButton.width() - 10, 10}, "关闭");
+    Score.BtnClose =
+        Button(G::CloseButton, {G::ScorePanel.width() - G::CloseButton.width() - 10, 10}, "关闭");
     Score.Title = Pos((G::ScorePanel.width() - G::ResultTitle.width()) / 2, 12);
     Score.LabelMultiNamePos = Pos(26, 106);
     Score.MultiItemInterval = 28;
@@ -350,11 +372,11 @@ void ResultAndLists(TTemplatePicConfig& C, const TSkinScheme& S) {
     Score.ScorePos = Pos(424, 108);
     Score.ItemInterval = 32;
     Score.ScoreNumCfg = {Tile(G::SignedDigit, G::StripGap), 1, 0};
-    Score.RecentPlayCount.Rect = Rect(QPoint(24, 262), G::RecentBack);
+    Score.RecentPlayCount.Rect = Rect(QPoint(24, 240), G::RecentBack);
     Score.RecentPlayCount.Num = {Pos(84, (G::RecentBack.height() - G::RecentDigit.height()) / 2),
                                  Tile(G::RecentDigit, G::StripGap), 1, 0};
     Score.RecentPlayCount.NumAlign = 2;
-    Score.RecentWinFlagPos = Pos(156, 267);
+    Score.RecentWinFlagPos = Pos(156, 245);
     Score.RecentWinFlagInterval = 6;
     Score.FarmerWinPos = Pos((G::ScorePanel.width() - G::ResultAnimation.width()) / 2, -96);
     Score.LordWinPos = Score.FarmerWinPos;

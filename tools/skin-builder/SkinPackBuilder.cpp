@@ -25,9 +25,15 @@ using G = TSkinGeometry;
 
 const QColor SKey(255, 0, 255);
 
-QSize SizeOf(const TConfigTileSize& Tile) { return {Tile.SmallWidth, Tile.SmallHeight}; }
-QSize SizeOf(const TConfigImageList& List) { return {List.SmallWidth, List.SmallHeight}; }
-QSize SizeOf(const TConfigRect& Rect) { return {Rect.Width, Rect.Height}; }
+QSize SizeOf(const TConfigTileSize& Tile) {
+    return {Tile.SmallWidth, Tile.SmallHeight};
+}
+QSize SizeOf(const TConfigImageList& List) {
+    return {List.SmallWidth, List.SmallHeight};
+}
+QSize SizeOf(const TConfigRect& Rect) {
+    return {Rect.Width, Rect.Height};
+}
 
 std::string Numbered(const char* Pattern, int Number) {
     char Name[64];
@@ -84,13 +90,15 @@ TSkinPictureSet TSkinPackBuilder::Build() const {
     Set.AddPng("PluginSettingBack.png", Panels.DialogBack(SizeOf(L.PluginSetting.Rect)));
     Set.AddPng("PluginActionBack.png", Panels.DialogBack(SizeOf(L.PluginAction.Panel.Rect)));
     Set.AddBmp("ImageListChatSend.bmp", ImageList(Buttons.ChatSend(), L.ImageListChatSend));
-    Set.AddBmp("ImageListEmotion.bmp", ImageList(Buttons.ChatIcon(TChatIcon::Emotion), L.ImageListChatEmotion));
+    Set.AddBmp("ImageListEmotion.bmp",
+               ImageList(Buttons.ChatIcon(TChatIcon::Emotion), L.ImageListChatEmotion));
     Set.AddBmp("ImageListShout.bmp", ImageList(Buttons.ChatIcon(TChatIcon::Shout), L.ImageListChatShout));
     Set.AddBmp("ImageListAction.bmp", ImageList(Buttons.ChatIcon(TChatIcon::Action), L.ImageListChatAction));
     const TConfigImageList& Emotions = L.ImageListEmotionPic.ImageList;
-    Set.AddBmp("ImageListEmotionPic.bmp",
-               TSkinPaint::KeyedBitmap(TEmotionArt::Grid(SizeOf(Emotions), G::EmotionColumns, Emotions.Interval),
-                                       FScheme.PanelBack, SKey));
+    Set.AddBmp(
+        "ImageListEmotionPic.bmp",
+        TSkinPaint::KeyedBitmap(TEmotionArt::Grid(SizeOf(Emotions), G::EmotionColumns, Emotions.Interval),
+                                FScheme.PanelBack, SKey));
     Set.AddBmp("ImageListDialogButton.bmp", ImageList(Buttons.DialogButton(), L.ImageListDialogButton));
     Set.AddBmp("ImageListDialogClose.bmp", ImageList(Buttons.DialogClose(), L.ImageListDialogClose));
 
@@ -103,7 +111,8 @@ TSkinPictureSet TSkinPackBuilder::Build() const {
     Set.AddPng("ButtonClose.png", TitleStrip(Buttons.Title(TTitleIcon::Close), L.ButtonClose));
 
     // Ready, robbing and showing cards.
-    const std::vector<QImage> Ready = Buttons.Caption(G::ReadyButton, QStringLiteral("准备"), TButtonTone::Help);
+    const std::vector<QImage> Ready =
+        Buttons.Caption(G::ReadyButton, QStringLiteral("准备"), TButtonTone::Help);
     Set.AddFolder("ButtonReady", Ready);
     const auto Caption = [&](const TConfigPngButton& Button, const char* Text, TButtonTone Tone) {
         return Buttons.Caption(SizeOf(Button.TileSize), QString::fromUtf8(Text), Tone);
@@ -127,7 +136,8 @@ TSkinPictureSet TSkinPackBuilder::Build() const {
     const TConfigTileSize& CountDigit = Cards.CardCount.Seat[0].Num.TileSize;
     const TConfigTileSize& CountBigDigit = Cards.CardCount.Seat[0].BgNum.TileSize;
     Set.AddPng("LabelCardCountPic.png", Signs.CardCountBack());
-    Set.AddPng("NumBgOne.png", TNumberArt::Glyph(SizeOf(CountBigDigit), QStringLiteral("1"), TDigitStyle::CardCountBig));
+    Set.AddPng("NumBgOne.png",
+               TNumberArt::Glyph(SizeOf(CountBigDigit), QStringLiteral("1"), TDigitStyle::CardCountBig));
     Set.AddPng("LabelCardCountNumPic.png",
                TNumberArt::Digits(SizeOf(CountDigit), CountDigit.Interval, TDigitStyle::CardCount));
     Set.AddPng("LabelCardCountBgNumPic.png",
@@ -153,7 +163,8 @@ TSkinPictureSet TSkinPackBuilder::Build() const {
     const TConfigTileSize& ScoreDigit = L.LabelBaseScore.BaseScore.Num.TileSize;
     Set.AddPng("LabelBaseScore.png", Signs.ScoreLabel(QStringLiteral("底分")));
     Set.AddPng("LabelMulti.png", Signs.ScoreLabel(QStringLiteral("倍数")));
-    Set.AddPng("LabelBaseScoreNum.png", TNumberArt::Digits(SizeOf(ScoreDigit), ScoreDigit.Interval, TDigitStyle::Score));
+    Set.AddPng("LabelBaseScoreNum.png",
+               TNumberArt::Digits(SizeOf(ScoreDigit), ScoreDigit.Interval, TDigitStyle::Score));
 
     // The player's own buttons and the top list.
     const auto& Operate = L.UserOperateBtn;
@@ -176,14 +187,16 @@ TSkinPictureSet TSkinPackBuilder::Build() const {
     Set.AddPng("GameMultiMingP.png", Result.MultiLabel(QStringLiteral("明牌")));
     Set.AddPng("GameMultiSpring.png", Result.MultiLabel(QStringLiteral("春天")));
     Set.AddPng("GameMultiUnSpring.png", Result.MultiLabel(QStringLiteral("反春")));
-    Set.AddPng("GameMultiNum.png", TNumberArt::SignedDigits(SizeOf(Score.MultiNumCfg.TileSize),
-                                                            Score.MultiNumCfg.TileSize.Interval, TDigitStyle::Multiple));
+    Set.AddPng("GameMultiNum.png",
+               TNumberArt::SignedDigits(SizeOf(Score.MultiNumCfg.TileSize),
+                                        Score.MultiNumCfg.TileSize.Interval, TDigitStyle::Multiple));
     Set.AddPng("WinOrLoseFlagLose.png", Result.Flag(false, false));
     Set.AddPng("WinOrLoseFlagWin.png", Result.Flag(true, false));
     Set.AddPng("SelfWinOrLoseFlagLose.png", Result.Flag(false, true));
     Set.AddPng("SelfWinOrLoseFlagWin.png", Result.Flag(true, true));
     const TConfigTileSize& ScoreNum = Score.ScoreNumCfg.TileSize;
-    Set.AddPng("IncScoreNum.png", TNumberArt::SignedDigits(SizeOf(ScoreNum), ScoreNum.Interval, TDigitStyle::Change));
+    Set.AddPng("IncScoreNum.png",
+               TNumberArt::SignedDigits(SizeOf(ScoreNum), ScoreNum.Interval, TDigitStyle::Change));
     Set.AddPng("SelfIncScoreNum.png",
                TNumberArt::SignedDigits(SizeOf(ScoreNum), ScoreNum.Interval, TDigitStyle::SelfChange));
     const TConfigTileSize& RecentDigit = Score.RecentPlayCount.Num.TileSize;
@@ -199,7 +212,8 @@ TSkinPictureSet TSkinPackBuilder::Build() const {
     const TConfigTileSize& ClockDigit = L.TimerNumber.Num.TileSize;
     Set.AddPng("TimerNumberBack.png", Signs.ClockBack());
     Set.AddFolder("Arrow", Signs.Arrows());
-    Set.AddPng("TimerNumber.png", TNumberArt::Digits(SizeOf(ClockDigit), ClockDigit.Interval, TDigitStyle::Clock));
+    Set.AddPng("TimerNumber.png",
+               TNumberArt::Digits(SizeOf(ClockDigit), ClockDigit.Interval, TDigitStyle::Clock));
 
     Set.AddFolder("UserChatBox", Signs.ChatBubbles());
 

@@ -1,9 +1,16 @@
 #include "SkinPaint.h"
 
-#include <QFontMetricsF>
+#include <QFontDatabase>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+
+namespace {
+
+const QString SFamily = QStringLiteral("WenQuanYi Micro Hei");
+
+} // namespace
 
 QImage TSkinPaint::NewImage(QSize Size) {
     QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
@@ -18,11 +25,17 @@ void TSkinPaint::Prepare(QPainter& Painter) {
 }
 
 QFont TSkinPaint::Font(double PixelSize, bool Bold) {
-    QFont Result(QStringLiteral("WenQuanYi Micro Hei"));
+    QFont Result(SFamily);
     Result.setPixelSize(std::max(1, static_cast<int>(std::lround(PixelSize))));
     Result.setBold(Bold);
     Result.setHintingPreference(QFont::PreferNoHinting);
     return Result;
+}
+
+void TSkinPaint::RequireFont() {
+    if (!QFontDatabase::families().contains(SFamily))
+        throw std::runtime_error(
+            "the font \"WenQuanYi Micro Hei\" is not installed (Debian package fonts-wqy-microhei)");
 }
 
 QPainterPath TSkinPaint::CentredText(const QString& Text, const QFont& Font, QPointF Centre) {
@@ -71,8 +84,8 @@ void TSkinPaint::GlossyBox(QPainter& Painter, const QRectF& Box, double Radius, 
     Painter.setBrush(Vertical(Inner, Top, Bottom));
     Painter.drawRoundedRect(Inner, Radius, Radius);
     if (Gloss > 0) {
-        const QRectF Shine = Inner.adjusted(BorderWidth + 1, BorderWidth + 1, -BorderWidth - 1,
-                                            -Inner.height() * 0.5);
+        const QRectF Shine =
+            Inner.adjusted(BorderWidth + 1, BorderWidth + 1, -BorderWidth - 1, -Inner.height() * 0.5);
         QLinearGradient Glow(Shine.topLeft(), Shine.bottomLeft());
         Glow.setColorAt(0, QColor(255, 255, 255, static_cast<int>(255 * Gloss)));
         Glow.setColorAt(1, QColor(255, 255, 255, static_cast<int>(40 * Gloss)));
@@ -96,8 +109,8 @@ QColor TSkinPaint::WithAlpha(QColor Colour, int Alpha) {
 }
 
 double TSkinPaint::Noise(int X, int Y, std::uint32_t Seed) {
-    std::uint32_t H = static_cast<std::uint32_t>(X) * 374761393u + static_cast<std::uint32_t>(Y) * 668265263u +
-                      Seed * 2246822519u;
+    std::uint32_t H = static_cast<std::uint32_t>(X) * 374761393u +
+                      static_cast<std::uint32_t>(Y) * 668265263u + Seed * 2246822519u;
     H = (H ^ (H >> 13)) * 1274126177u;
     H ^= H >> 16;
     return (H & 0xFFFFFF) / double(0xFFFFFF);

@@ -21,6 +21,9 @@ public:
 
     // "WenQuanYi Micro Hei" at a pixel size.
     static QFont Font(double PixelSize, bool Bold = true);
+    // Raises std::runtime_error when that font is not installed: Qt would draw the captions with another
+    // font, or with empty boxes, without a word.
+    static void RequireFont();
 
     // The outline of a text, centred on a point (by its ink, not its line box).
     static QPainterPath CentredText(const QString& Text, const QFont& Font, QPointF Centre);

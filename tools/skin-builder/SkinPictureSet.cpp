@@ -7,7 +7,9 @@
 namespace {
 
 // Keys from 1 to 255 that change from file to file.
-std::uint8_t FileKey(std::size_t Index) { return static_cast<std::uint8_t>(1 + (Index * 97 + 31) % 255); }
+std::uint8_t FileKey(std::size_t Index) {
+    return static_cast<std::uint8_t>(1 + (Index * 97 + 31) % 255);
+}
 
 } // namespace
 

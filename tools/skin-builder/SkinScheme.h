@@ -13,9 +13,9 @@ struct TClothStyle {
 };
 
 struct TSkinScheme {
-    std::string PackName;   // "GameImageRed.dat" or "GameImageBlue.dat"
-    std::uint8_t PackKey;   // fixed, so that builds are reproducible
-    double CreateTime;      // days since 30 December 1899
+    std::string PackName; // "GameImageRed.dat" or "GameImageBlue.dat"
+    std::uint8_t PackKey; // fixed, so that builds are reproducible
+    double CreateTime;    // days since 30 December 1899
 
     QColor FrameDark, FrameMid, FrameLight; // window frame and panel chrome
     QColor Trim;                            // gold or silver edging

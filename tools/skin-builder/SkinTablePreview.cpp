@@ -35,7 +35,8 @@ public:
     const QImage& Root(const char* Name) const { return S.File(Name).Picture; }
     const QImage& Picture(const char* Folder, int Index) const { return S.Folder(Folder).Pictures.at(Index); }
     QImage Tile(const char* Name, const TConfigTileSize& Size, int Index) const {
-        return Root(Name).copy(Index * (Size.SmallWidth + Size.Interval), 0, Size.SmallWidth, Size.SmallHeight);
+        return Root(Name).copy(Index * (Size.SmallWidth + Size.Interval), 0, Size.SmallWidth,
+                               Size.SmallHeight);
     }
     void At(const TConfigPos& Pos, const QImage& Image) const { P.drawImage(Pos.Left, Pos.Top, Image); }
     void At(int X, int Y, const QImage& Image) const { P.drawImage(X, Y, Image); }
@@ -50,10 +51,14 @@ public:
         At(L.ButtonLogo, TBrandArt::Logo());
         At(L.PanelGameAd.Left, L.PanelGameAd.Top, TBrandArt::Ad());
         const std::array<std::pair<const char*, const TConfigPngButton*>, 6> Title = {
-            {{"ButtonChangeSkin.png", &L.ButtonChangeSkin}, {"ButtonSetting.png", &L.ButtonSetting},
-             {"ButtonSnapShot.png", &L.ButtonSnapShot}, {"ButtonFeedBack.png", &L.ButtonFeedBack},
-             {"ButtonMin.png", &L.ButtonMin}, {"ButtonClose.png", &L.ButtonClose}}};
-        for (const auto& [Name, Button] : Title) At(Button->Pos, Tile(Name, Button->TileSize, 0));
+            {{"ButtonChangeSkin.png", &L.ButtonChangeSkin},
+             {"ButtonSetting.png", &L.ButtonSetting},
+             {"ButtonSnapShot.png", &L.ButtonSnapShot},
+             {"ButtonFeedBack.png", &L.ButtonFeedBack},
+             {"ButtonMin.png", &L.ButtonMin},
+             {"ButtonClose.png", &L.ButtonClose}}};
+        for (const auto& [Name, Button] : Title)
+            At(Button->Pos, Tile(Name, Button->TileSize, 0));
         At(L.UserList.BtnHide, Picture("PopUserListBtn", 0));
         At(L.HistoryList.BtnHide, Picture("PopHistoryBtn", 0));
         At(L.PluginChat.BtnHide, Picture("PopChatBtn", 0));
@@ -121,7 +126,8 @@ public:
         const TConfigPos Pos = L.GameUserCard.HandCardPos.Seat[View];
         const int Height = (Count - 1) * Layout.BackIntervalVertical + Layout.CardImageList.SmallHeight;
         for (int I = 0; I < Count; ++I)
-            At(Pos.Left, Pos.Top - Height / 2 + I * Layout.BackIntervalVertical, Picture("CardImageOther", SBackSlot + Style));
+            At(Pos.Left, Pos.Top - Height / 2 + I * Layout.BackIntervalVertical,
+               Picture("CardImageOther", SBackSlot + Style));
     }
 
     // The cards a seat played: the local row centred, the right seat's ending at its point, the left's
@@ -129,7 +135,8 @@ public:
     void Played(int View, const std::vector<TCard>& Cards) const {
         const auto& Layout = L.GameUserCard.OtherCard;
         const TConfigPos Pos = L.GameUserCard.DiscardPos.Seat[View];
-        const int Width = (static_cast<int>(Cards.size()) - 1) * Layout.CardIntervalHorizontal + Layout.CardImageList.SmallWidth;
+        const int Width = (static_cast<int>(Cards.size()) - 1) * Layout.CardIntervalHorizontal +
+                          Layout.CardImageList.SmallWidth;
         const int Left = View == 0 ? Pos.Left - Width / 2 : View == 1 ? Pos.Left - Width : Pos.Left;
         for (std::size_t I = 0; I < Cards.size(); ++I)
             At(Left + static_cast<int>(I) * Layout.CardIntervalHorizontal, Pos.Top + Layout.SelectedInterval,
@@ -160,7 +167,8 @@ public:
         At(Clock.Pos, Root("TimerNumberBack.png"));
         int X = Clock.Pos.Left + Clock.Num.Pos.Left;
         for (const QChar D : QString::number(Seconds).rightJustified(Clock.Num.Decimal, '0')) {
-            At(X, Clock.Pos.Top + Clock.Num.Pos.Top, Tile("TimerNumber.png", Clock.Num.TileSize, D.digitValue()));
+            At(X, Clock.Pos.Top + Clock.Num.Pos.Top,
+               Tile("TimerNumber.png", Clock.Num.TileSize, D.digitValue()));
             X += Clock.Num.TileSize.SmallWidth + Clock.Num.PicInterval;
         }
         At(Clock.SeatPos[View], Picture("Arrow", View));
@@ -175,13 +183,43 @@ public:
                    Qt::AlignCenter | Qt::TextWordWrap, Value);
     }
 
+    // A popped room panel: its frame picture, the panel's own background and a few lines of it.
+    void Popped(const TConfigPos& Back, const char* Frame, const TConfigRect& Panel, const QImage& Skin,
+                const TConfigListColors& Colours, const std::vector<QString>& Lines) const {
+        At(Back, Root(Frame));
+        const QRect Area(Panel.Left, Panel.Top, Panel.Width, Panel.Height);
+        if (!Skin.isNull())
+            P.drawImage(Area.topLeft(), Skin);
+        else
+            P.fillRect(Area, Colour(Colours.UserListColor));
+        // A list has a header line and the own line first; the chat has lines only.
+        const bool List = Skin.isNull();
+        int Y = Area.top() + (List ? 16 : 4);
+        P.setFont(TSkinPaint::Font(12, false));
+        if (List) {
+            P.drawImage(QRect(Area.left(), Area.top(), Area.width(), 16), Root("UserListHeaderBgPic.png"));
+            P.setPen(Colour(Colours.HeaderFontColor));
+            P.drawText(QRect(Area.left() + 6, Area.top(), Area.width(), 16), Qt::AlignVCenter, Lines[0]);
+        }
+        for (std::size_t I = List ? 1 : 0; I < Lines.size(); ++I, Y += 18) {
+            const bool Self = List && I == 1;
+            if (Self) P.fillRect(QRect(Area.left(), Y, Area.width(), 18), Colour(Colours.SelfInfoBackColor));
+            P.setPen(Colour(Self ? Colours.SelfInfoFontColor : Colours.ListItemFontColor));
+            P.drawText(QRect(Area.left() + 6, Y, Area.width() - 12, 18), Qt::AlignVCenter, Lines[I]);
+        }
+    }
+    static QColor Colour(std::int32_t Value) {
+        return QColor(Value & 0xFF, (Value >> 8) & 0xFF, (Value >> 16) & 0xFF);
+    }
+
     // A signed number right-aligned at X: the sign picture, then the digits.
     void Signed(const char* Strip, const TConfigNumStyle& Style, int X, int Y, int Value) const {
         const QString Digits = QString::number(std::abs(Value));
         const int Step = Style.TileSize.SmallWidth + Style.PicInterval;
         int Left = X - ((Digits.size() + 1) * Step - Style.PicInterval);
         At(Left, Y, Tile(Strip, Style.TileSize, Value < 0 ? 1 : 0));
-        for (const QChar D : Digits) At(Left += Step, Y, Tile(Strip, Style.TileSize, 2 + D.digitValue()));
+        for (const QChar D : Digits)
+            At(Left += Step, Y, Tile(Strip, Style.TileSize, 2 + D.digitValue()));
     }
 
     const TSkinPictureSet& S;
@@ -193,7 +231,8 @@ void Seats(const TTable& T, int LordView) {
     T.Seat(0, 4, QStringLiteral("自己"), 12800, 13, 0);
     T.Seat(1, 7, QStringLiteral("春风得意"), 5630, 8, 2);
     T.Seat(2, 2, QStringLiteral("牌桌老将"), 99120, 2, 1);
-    for (int View = 0; View < 3; ++View) T.Identity(View, View == LordView);
+    for (int View = 0; View < 3; ++View)
+        T.Identity(View, View == LordView);
 }
 
 void Playing(const TTable& T) {
@@ -205,8 +244,19 @@ void Playing(const TTable& T) {
     T.LabelNumber(L.LabelBaseScore.Multi, "LabelMulti.png", "LabelBaseScoreNum.png", 24);
     Seats(T, 1);
     T.At(L.AniWarning.Pos.Seat[2], T.Picture("AniWarning", 0));
-    T.LocalHand({{5, 16}, {4, 15}, {2, 14}, {3, 13}, {1, 13}, {4, 12, true}, {3, 12, true}, {2, 11, true},
-                 {1, 9}, {4, 8}, {2, 6}, {3, 5}, {1, 3}});
+    T.LocalHand({{5, 16},
+                 {4, 15},
+                 {2, 14},
+                 {3, 13},
+                 {1, 13},
+                 {4, 12, true},
+                 {3, 12, true},
+                 {2, 11, true},
+                 {1, 9},
+                 {4, 8},
+                 {2, 6},
+                 {3, 5},
+                 {1, 3}});
     T.BackHand(1, 8, 2);
     T.BackHand(2, 2, 1);
     T.Played(1, {{2, 11}, {3, 10}, {1, 9}, {4, 8}, {3, 7}});
@@ -233,22 +283,42 @@ void Bidding(const TTable& T) {
     T.Seat(0, 4, QStringLiteral("自己"), 12800, 17, 0);
     T.Seat(1, 7, QStringLiteral("春风得意"), 5630, 17, 2);
     T.Seat(2, 2, QStringLiteral("牌桌老将"), 99120, 17, 1);
-    T.LocalHand({{5, 17}, {1, 15}, {3, 14}, {2, 14}, {4, 13}, {3, 12}, {2, 11}, {1, 11}, {4, 10}, {3, 9},
-                 {2, 8}, {4, 7}, {1, 7}, {3, 6}, {4, 5}, {2, 4}, {1, 3}});
+    T.LocalHand({{5, 17},
+                 {1, 15},
+                 {3, 14},
+                 {2, 14},
+                 {4, 13},
+                 {3, 12},
+                 {2, 11},
+                 {1, 11},
+                 {4, 10},
+                 {3, 9},
+                 {2, 8},
+                 {4, 7},
+                 {1, 7},
+                 {3, 6},
+                 {4, 5},
+                 {2, 4},
+                 {1, 3}});
     T.BackHand(1, 17, 0);
     T.BackHand(2, 17, 0);
     T.At(L.DeclareInfo.ImageScore.Seat[2], T.Picture("ImageScore", 1));
     T.At(L.DeclareInfo.ImageScore.Seat[1], T.Picture("ImageScore", 0));
     for (int I = 0; I < 4; ++I)
-        T.At(L.DeclareInfo.Declare[I].Pos, T.Picture(("Button" + std::to_string(I) + "Score").c_str(), I == 1 ? 3 : 0));
+        T.At(L.DeclareInfo.Declare[I].Pos,
+             T.Picture(("Button" + std::to_string(I) + "Score").c_str(), I == 1 ? 3 : 0));
     T.Clock(9, 0);
     T.At(L.TaskBox.End, T.Root("TaskBox.png"));
-    T.Text({L.TaskBox.End.Left + L.TaskBox.Text.Left, L.TaskBox.End.Top + L.TaskBox.Text.Top, L.TaskBox.Text.Width,
-            L.TaskBox.Text.Height},
+    T.Text({L.TaskBox.End.Left + L.TaskBox.Text.Left, L.TaskBox.End.Top + L.TaskBox.Text.Top,
+            L.TaskBox.Text.Width, L.TaskBox.Text.Height},
            L.TaskBox.Font, QStringLiteral("打出一个炸弹，奖励100欢乐豆"));
     T.Bubble(3, L.UserAndSysCharBox.SysHint, L.UserAndSysCharBox.SytHintCfg,
              QString::fromStdString(L.SysHintMsg.CardTypeNotValid));
     T.At(L.GameUserCard.HandCardPos.Seat[0].Left + 300, 600, T.Root("CurUserHint.png"));
+    const auto& Chat = L.PluginChat;
+    T.Popped(Chat.PngBack, "PopChatBack.png", Chat.Chat, T.Root("ChatBack.png"), L.UserList.Colors,
+             {QStringLiteral("牌桌老将：大家好"), QStringLiteral("春风得意：快出牌吧"),
+              QStringLiteral("自己：来了来了")});
 }
 
 void Result(const TTable& T) {
@@ -262,19 +332,22 @@ void Result(const TTable& T) {
     T.At(R.Pos, T.Root("GameScoreBack.png"));
     T.At(X + R.BtnClose.Pos.Left, Y + R.BtnClose.Pos.Top, T.Picture("GameScoreClose", 0));
     T.At(X + R.Title.Left, Y + R.Title.Top, T.Root("ResultTitleWin.png"));
-    const std::array<const char*, 4> Labels = {"GameMultiTotal.png", "GameMultiBomb.png", "GameMultiMingP.png",
-                                               "GameMultiSpring.png"};
+    const std::array<const char*, 4> Labels = {"GameMultiTotal.png", "GameMultiBomb.png",
+                                               "GameMultiMingP.png", "GameMultiSpring.png"};
     const std::array<int, 4> Multiples = {24, 2, 2, 1};
     for (int I = 0; I < 4; ++I) {
-        T.At(X + R.LabelMultiNamePos.Left, Y + R.LabelMultiNamePos.Top + I * R.MultiItemInterval, T.Root(Labels[I]));
-        T.Signed("GameMultiNum.png", R.MultiNumCfg, X + R.MultiNumPos.Left, Y + R.MultiNumPos.Top + I * R.MultiItemInterval,
-                 Multiples[I]);
+        T.At(X + R.LabelMultiNamePos.Left, Y + R.LabelMultiNamePos.Top + I * R.MultiItemInterval,
+             T.Root(Labels[I]));
+        T.Signed("GameMultiNum.png", R.MultiNumCfg, X + R.MultiNumPos.Left,
+                 Y + R.MultiNumPos.Top + I * R.MultiItemInterval, Multiples[I]);
     }
-    const std::array<QString, 3> Names = {QStringLiteral("自己"), QStringLiteral("春风得意"), QStringLiteral("牌桌老将")};
+    const std::array<QString, 3> Names = {QStringLiteral("自己"), QStringLiteral("春风得意"),
+                                          QStringLiteral("牌桌老将")};
     const std::array<int, 3> Scores = {72, 72, -144};
     for (int I = 0; I < 3; ++I) {
         const TConfigFont& Font = I == 0 ? R.SelfNickNameFont : R.NickNameFont;
-        T.Text({X + R.NickName.Left, Y + R.NickName.Top + I * R.ItemInterval, R.NickNameWidth, 18}, Font, Names[I]);
+        T.Text({X + R.NickName.Left, Y + R.NickName.Top + I * R.ItemInterval, R.NickNameWidth, 18}, Font,
+               Names[I]);
         const char* Flag = Scores[I] >= 0 ? (I == 0 ? "SelfWinOrLoseFlagWin.png" : "WinOrLoseFlagWin.png")
                                           : "WinOrLoseFlagLose.png";
         T.At(X + R.IsWinOrLosePos.Left, Y + R.IsWinOrLosePos.Top + I * R.ItemInterval, T.Root(Flag));
@@ -292,6 +365,11 @@ void Result(const TTable& T) {
         T.At(X + R.RecentWinFlagPos.Left + static_cast<int>(K) * Step, Y + R.RecentWinFlagPos.Top,
              T.Root(Recent[K] ? "RecentWinOrLoseFlagWin.png" : "RecentWinOrLoseFlagLose.png"));
     T.At(X + R.FarmerWinPos.Left, Y + R.FarmerWinPos.Top, T.Picture("AniFarmerWin", 8));
+    const auto& Users = L.UserList;
+    T.Popped(Users.PngBack, "PopUserListBack.png", Users.List, QImage(), Users.Colors,
+             {QStringLiteral("昵称          等级     欢乐豆"), QStringLiteral("自己          秀才     12800"),
+              QStringLiteral("春风得意      举人      5630"),
+              QStringLiteral("牌桌老将      状元     99120")});
 }
 
 } // namespace

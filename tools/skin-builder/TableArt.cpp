@@ -102,8 +102,10 @@ void TTableArt::DrawFelt(QImage& Image, int Index) const {
     case 1: { // a quiet diamond lattice
         P.setPen(QPen(Faint, 1));
         for (int D = -Area.height(); D < Area.width(); D += 46) {
-            P.drawLine(QPointF(Area.left() + D, Area.top()), QPointF(Area.left() + D + Area.height(), Area.bottom()));
-            P.drawLine(QPointF(Area.left() + D, Area.bottom()), QPointF(Area.left() + D + Area.height(), Area.top()));
+            P.drawLine(QPointF(Area.left() + D, Area.top()),
+                       QPointF(Area.left() + D + Area.height(), Area.bottom()));
+            P.drawLine(QPointF(Area.left() + D, Area.bottom()),
+                       QPointF(Area.left() + D + Area.height(), Area.top()));
         }
         break;
     }
@@ -113,9 +115,9 @@ void TTableArt::DrawFelt(QImage& Image, int Index) const {
         P.drawRoundedRect(QRectF(Area).adjusted(14, 14, -14, -14), 18, 18);
         P.setPen(Qt::NoPen);
         P.setBrush(Faint);
-        for (const QPointF Corner : {QPointF(Area.left() + 40, Area.top() + 40), QPointF(Area.right() - 40, Area.top() + 40),
-                                     QPointF(Area.left() + 40, Area.bottom() - 40),
-                                     QPointF(Area.right() - 40, Area.bottom() - 40)})
+        for (const QPointF Corner :
+             {QPointF(Area.left() + 40, Area.top() + 40), QPointF(Area.right() - 40, Area.top() + 40),
+              QPointF(Area.left() + 40, Area.bottom() - 40), QPointF(Area.right() - 40, Area.bottom() - 40)})
             P.drawPath(TSkinPaint::Star(Corner, 16, 5, 4));
         break;
     }
@@ -135,8 +137,9 @@ void TTableArt::DrawFelt(QImage& Image, int Index) const {
         P.setBrush(TSkinPaint::WithAlpha(Style.Ornament, 60));
         P.drawPath(T.map(TCardArt::SuitShape(Suit)));
     }
-    TSkinPaint::OutlinedText(P, QRectF(Centre.x() - 120, Centre.y() - 30, 240, 60), QStringLiteral("斗 地 主"),
-                             TSkinPaint::Font(34), TSkinPaint::WithAlpha(Style.Ornament, 40), QColor(0, 0, 0, 0), 0);
+    TSkinPaint::OutlinedText(P, QRectF(Centre.x() - 120, Centre.y() - 30, 240, 60),
+                             QStringLiteral("斗 地 主"), TSkinPaint::Font(34),
+                             TSkinPaint::WithAlpha(Style.Ornament, 40), QColor(0, 0, 0, 0), 0);
     // The frame casts a shadow on the felt along the title bar and the sides.
     QLinearGradient Shade(QPointF(0, Area.top()), QPointF(0, Area.top() + 14));
     Shade.setColorAt(0, QColor(0, 0, 0, 110));
