@@ -94,7 +94,8 @@ QSize TLovelyMenu::MeasureItem(const QMenu&, bool Separator, QSize Caption, QSiz
     return {CCheckSpace + Caption.width() + CArrowSpace + 12, CItemHeight};
 }
 
-void TLovelyMenu::DrawItem(QPainter& Canvas, const QMenu& Menu, const QAction& Item, const QRect& Rect) const {
+void TLovelyMenu::DrawItem(QPainter& Canvas, const QMenu& Menu, const QAction& Item,
+                           const QRect& Rect) const {
     if (Item.isSeparator()) {
         Canvas.setPen(LineColor);
         const int Middle = Rect.top() + Rect.height() / 2;
@@ -110,19 +111,24 @@ void TLovelyMenu::DrawItem(QPainter& Canvas, const QMenu& Menu, const QAction& I
     const QRect TextRect = Rect.adjusted(CCheckSpace, 0, -CArrowSpace, 0);
     QString Caption = Item.text();
     const qsizetype Tab = Caption.indexOf(u'\t');
-    const QString Shortcut = Tab >= 0 ? Caption.mid(Tab + 1) : Item.shortcut().toString(QKeySequence::NativeText);
+    const QString Shortcut =
+        Tab >= 0 ? Caption.mid(Tab + 1) : Item.shortcut().toString(QKeySequence::NativeText);
     if (Tab >= 0) Caption.truncate(Tab);
-    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, Caption);
-    if (!Shortcut.isEmpty()) Canvas.drawText(TextRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, Shortcut);
+    Canvas.drawText(TextRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                    Caption);
+    if (!Shortcut.isEmpty())
+        Canvas.drawText(TextRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, Shortcut);
     const int Middle = Rect.top() + Rect.height() / 2;
     if (Item.isCheckable() && Item.isChecked()) {
         const int Left = Rect.left() + CCheckSpace / 2 - 4;
-        Canvas.drawPolyline(QPolygon({QPoint(Left, Middle), QPoint(Left + 3, Middle + 3), QPoint(Left + 8, Middle - 2)}));
+        Canvas.drawPolyline(
+            QPolygon({QPoint(Left, Middle), QPoint(Left + 3, Middle + 3), QPoint(Left + 8, Middle - 2)}));
     }
     if (Item.menu()) {
         const int Left = Rect.right() - CArrowSpace + 4;
         Canvas.setBrush(Canvas.pen().color());
-        Canvas.drawPolygon(QPolygon({QPoint(Left, Middle - 3), QPoint(Left + 3, Middle), QPoint(Left, Middle + 3)}));
+        Canvas.drawPolygon(
+            QPolygon({QPoint(Left, Middle - 3), QPoint(Left + 3, Middle), QPoint(Left, Middle + 3)}));
         Canvas.setBrush(Qt::NoBrush);
     }
 }

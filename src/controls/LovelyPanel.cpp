@@ -103,7 +103,8 @@ void TLovelyPanel::paintEvent(QPaintEvent*) {
     const QString Title = Caption();
     if (FTitleHeight <= 0 || Title.isEmpty()) return;
     Canvas.setFont(font());
-    const QRect Band(QPoint(FTitleLeft, FTitleTop), QPoint(width() - FTitleRight - 1, FTitleTop + FTitleHeight - 1));
+    const QRect Band(QPoint(FTitleLeft, FTitleTop),
+                     QPoint(width() - FTitleRight - 1, FTitleTop + FTitleHeight - 1));
     const int Flags = static_cast<int>(FTitleAlignment) | Qt::AlignVCenter | Qt::TextSingleLine;
     if (FTitleShadowColor.isValid()) {
         Canvas.setPen(FTitleShadowColor);
@@ -133,7 +134,8 @@ void TLovelyPanel::mousePressEvent(QMouseEvent* Event) {
 
 void TLovelyPanel::mouseMoveEvent(QMouseEvent* Event) {
     QWidget::mouseMoveEvent(Event);
-    if (FDragOrigin && (Event->buttons() & Qt::LeftButton)) move(pos() + Event->position().toPoint() - *FDragOrigin);
+    if (FDragOrigin && (Event->buttons() & Qt::LeftButton))
+        move(pos() + Event->position().toPoint() - *FDragOrigin);
 }
 
 void TLovelyPanel::mouseReleaseEvent(QMouseEvent* Event) {

@@ -22,12 +22,15 @@ QImage NineSliceStretch(const QImage& Picture, int Width, int Height, int Center
     const QImage Source = Picture.depth() == 32 ? Picture : Picture.convertToFormat(QImage::Format_ARGB32);
     const std::vector<int> Columns =
         SliceMap(Source.width(), Width, std::clamp(CenterX, 0, Source.width() - 1));
-    const std::vector<int> Rows = SliceMap(Source.height(), Height, std::clamp(CenterY, 0, Source.height() - 1));
+    const std::vector<int> Rows =
+        SliceMap(Source.height(), Height, std::clamp(CenterY, 0, Source.height() - 1));
     QImage Result(Width, Height, Source.format());
     for (int y = 0; y < Height; ++y) {
-        const auto* From = reinterpret_cast<const quint32*>(Source.constScanLine(Rows[static_cast<std::size_t>(y)]));
+        const auto* From =
+            reinterpret_cast<const quint32*>(Source.constScanLine(Rows[static_cast<std::size_t>(y)]));
         auto* To = reinterpret_cast<quint32*>(Result.scanLine(y));
-        for (int x = 0; x < Width; ++x) To[x] = From[Columns[static_cast<std::size_t>(x)]];
+        for (int x = 0; x < Width; ++x)
+            To[x] = From[Columns[static_cast<std::size_t>(x)]];
     }
     return Picture.depth() == 32 ? Result : Result.convertToFormat(Picture.format());
 }

@@ -4,7 +4,8 @@
 #include <QPainter>
 
 TPluginPictureButtonSkin::TPluginPictureButtonSkin() {
-    for (TFace& Face : FFaces) Face.Font = QFont("宋体", 9);
+    for (TFace& Face : FFaces)
+        Face.Font = QFont("宋体", 9);
 }
 
 const TPluginPictureButtonSkin::TFace& TPluginPictureButtonSkin::Face(int State) const {
@@ -17,7 +18,8 @@ void TPluginPictureButtonSkin::SetPicture(int State, const TPngObject& Picture) 
 }
 
 void TPluginPictureButtonSkin::SetPictures(const TPngButtonPictures& Pictures) {
-    for (int State = 0; State < CStateCount; ++State) SetPicture(State, Pictures[static_cast<std::size_t>(State)]);
+    for (int State = 0; State < CStateCount; ++State)
+        SetPicture(State, Pictures[static_cast<std::size_t>(State)]);
 }
 
 void TPluginPictureButtonSkin::SetFont(int State, const QFont& Font, const QColor& Color) {

@@ -31,9 +31,11 @@ QRegion ShapeRegion(const QImage& Picture, const QColor& TransparentColor, int T
         const auto* Row = reinterpret_cast<const QRgb*>(Pixels.constScanLine(y));
         int x = 0;
         while (x < Pixels.width()) {
-            while (x < Pixels.width() && IsTransparent(Row[x], TransparentColor, Tolerance)) ++x;
+            while (x < Pixels.width() && IsTransparent(Row[x], TransparentColor, Tolerance))
+                ++x;
             const int RunStart = x;
-            while (x < Pixels.width() && !IsTransparent(Row[x], TransparentColor, Tolerance)) ++x;
+            while (x < Pixels.width() && !IsTransparent(Row[x], TransparentColor, Tolerance))
+                ++x;
             if (x > RunStart) Batch.emplace_back(RunStart, y, x - RunStart, 1);
             if (Batch.size() == CBatchSize) Flush();
         }

@@ -26,7 +26,8 @@ public:
     void Attach(TPluginThreadTimerMgr& Manager);
     // The emoticons (90, in the chat panel's order) and the background must outlive the bubble; either
     // may be null. The bubble takes the background's size.
-    void Configure(const TBitmapImageList* Emoticons, const TPngObject* Background, const TConfigTextBox& Layout);
+    void Configure(const TBitmapImageList* Emoticons, const TPngObject* Background,
+                   const TConfigTextBox& Layout);
     // A text starting with BEL loses that character and everything from its last "(" on. A non-empty text
     // is wrapped and shown, and the hide timer restarts.
     void ShowText(const std::string& Text);

@@ -63,8 +63,9 @@ void TTemplateRushTips::Attach(TPluginThreadTimerMgr& Manager) {
 void TTemplateRushTips::Configure(const TRushTipsConfig& Config) {
     FConfig = Config;
     if (FTipsStore) return;
-    FTipsStore = FTipsFolder.empty() ? std::make_unique<TRushTipxXmlConfigMgr>(Config.MatchNumber)
-                                     : std::make_unique<TRushTipxXmlConfigMgr>(Config.MatchNumber, FTipsFolder);
+    FTipsStore = FTipsFolder.empty()
+                     ? std::make_unique<TRushTipxXmlConfigMgr>(Config.MatchNumber)
+                     : std::make_unique<TRushTipxXmlConfigMgr>(Config.MatchNumber, FTipsFolder);
 }
 
 void TTemplateRushTips::SetRound(std::int32_t Round, std::int32_t Placing) {
@@ -76,7 +77,8 @@ void TTemplateRushTips::SetRound(std::int32_t Round, std::int32_t Placing) {
 
 void TTemplateRushTips::ReloadTips() {
     FTips = FTipsStore->GetTips(FConfig.Level, FRound, FPlacing);
-    for (TRushTipsRec& Tip : FTips) Tip.Shown = false;
+    for (TRushTipsRec& Tip : FTips)
+        Tip.Shown = false;
     FShownCount = 0;
 }
 
@@ -114,7 +116,8 @@ void TTemplateRushTips::CheckTick() {
 
 void TTemplateRushTips::ShowMessage(const std::string& Message) {
     QStringList Lines = QString::fromStdString(Message).split(u'`');
-    for (QString& Line : Lines) Line.replace(u'_', u' ');
+    for (QString& Line : Lines)
+        Line.replace(u'_', u' ');
     QImage Text = BlackPicture(CTextWidth, CLineHeight * static_cast<int>(Lines.size()) + 20);
     {
         QPainter Canvas(&Text);

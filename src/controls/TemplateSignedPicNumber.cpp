@@ -16,7 +16,8 @@ std::uint64_t Magnitude(std::int64_t Value) {
 
 TTemplateSignedPicNumber::TTemplateSignedPicNumber(QWidget* Parent) : QWidget(Parent) {}
 
-void TTemplateSignedPicNumber::SetSkinAndLayout(const TPngSignedNumberPictures& Skin, const TConfigNumStyle& Layout) {
+void TTemplateSignedPicNumber::SetSkinAndLayout(const TPngSignedNumberPictures& Skin,
+                                                const TConfigNumStyle& Layout) {
     FSkin = Skin;
     FLayout = Layout;
     Rebuild();
@@ -37,7 +38,8 @@ void TTemplateSignedPicNumber::Rebuild() {
     }
     FDigits = PicDigits(Magnitude(FValue), FLayout.Decimal);
     const int Count = static_cast<int>(FDigits.size());
-    resize((Count + 1) * (DigitWidth + FLayout.PicInterval) - FLayout.PicInterval, FLayout.TileSize.SmallHeight);
+    resize((Count + 1) * (DigitWidth + FLayout.PicInterval) - FLayout.PicInterval,
+           FLayout.TileSize.SmallHeight);
     update();
 }
 

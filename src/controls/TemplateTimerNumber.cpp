@@ -45,8 +45,8 @@ bool TTemplateTimerNumber::Running() const {
     return FTimer && FTimer->Enabled();
 }
 
-void TTemplateTimerNumber::ShowTimer(std::int32_t Current, std::int32_t Target, std::int32_t Mode, std::int32_t Key,
-                                     int ArrowView) {
+void TTemplateTimerNumber::ShowTimer(std::int32_t Current, std::int32_t Target, std::int32_t Mode,
+                                     std::int32_t Key, int ArrowView) {
     FMode = Mode;
     if (Mode != CNumber && Mode != CNumberAndArrow) {
         StopTimer(false);

@@ -27,7 +27,7 @@ public:
     enum TMode : std::int32_t { CHidden = 0, CNumber = 1, CNumberAndArrow = 2 };
 
     struct TSkin {
-        TPngObject Back;                // "TimerNumberBack.png"
+        TPngObject Back;                 // "TimerNumberBack.png"
         std::array<TPngObject, 3> Arrow; // by view position
         TPngDigitPictures Digits;
     };
@@ -46,7 +46,8 @@ public:
     // in number mode a running countdown is never restarted upward. ArrowView is the view position
     // (0 ... 2) of the seat whose turn it is, for the arrow in mode 2. Modes other than 1 and 2 stop the
     // clock without the end event.
-    void ShowTimer(std::int32_t Current, std::int32_t Target, std::int32_t Mode, std::int32_t Key, int ArrowView = 0);
+    void ShowTimer(std::int32_t Current, std::int32_t Target, std::int32_t Mode, std::int32_t Key,
+                   int ArrowView = 0);
     // Stops a running countdown: hides the clock and the arrow, resets the values and fires the end event
     // when asked.
     void StopTimer(bool FireEvent);

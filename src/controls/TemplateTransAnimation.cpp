@@ -119,7 +119,8 @@ void TTemplateTransAnimation::paintEvent(QPaintEvent*) {
     ReportingCall([&] {
         const TCorvinBitmap& Bitmap = *FFrames.Bitmap;
         if (!Bitmap.Valid()) throw std::runtime_error("非法图片");
-        // The picture under the control is taken when it moves; a bitmap changed since then blends over black.
+        // The picture under the control is taken when it moves; a bitmap changed since then blends over
+        // black.
         QImage Under = FUnder.size() == QSize(Bitmap.Width(), Bitmap.Height())
                            ? FUnder
                            : QImage(Bitmap.Width(), Bitmap.Height(), QImage::Format_RGB32);

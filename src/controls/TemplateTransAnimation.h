@@ -20,9 +20,9 @@ class TPluginThreadTimer;
 class TPluginThreadTimerMgr;
 
 struct TTransAnimationFrame {
-    std::int32_t X = 0, Y = 0;  // offset from the anchor
-    std::int32_t Ticks = 1;     // ticks the frame stays
-    std::uint8_t KeyAlpha = 0;  // opacity of the key colour's pixels
+    std::int32_t X = 0, Y = 0;   // offset from the anchor
+    std::int32_t Ticks = 1;      // ticks the frame stays
+    std::uint8_t KeyAlpha = 0;   // opacity of the key colour's pixels
     std::uint8_t OtherAlpha = 0; // opacity of the other pixels
 };
 
@@ -64,7 +64,8 @@ public:
 
     // Blends the frame's bitmap over Background (the area under the control, 32-bit), in place. Raises
     // "非法图片" for an empty bitmap and "系统内存不足" when the background has another size.
-    static void BlendFrame(QImage& Background, const TCorvinBitmap& Bitmap, const TTransAnimationFrame& Frame);
+    static void BlendFrame(QImage& Background, const TCorvinBitmap& Bitmap,
+                           const TTransAnimationFrame& Frame);
 
     TNotifyEvent OnEnd;
 

@@ -38,7 +38,8 @@ void TTemplateWrappedText::Wrap(const QString& Text, int Width) {
     while (Pos < Text.size()) {
         const int Emoticon = FEmoticonSize.isValid() ? EmoticonAt(Text, Pos) : -1;
         if (Emoticon >= 0) {
-            Add({Text.mid(Pos, CEmoticonDigits + 1), Emoticon, FEmoticonSize.width(), FEmoticonSize.height()});
+            Add({Text.mid(Pos, CEmoticonDigits + 1), Emoticon, FEmoticonSize.width(),
+                 FEmoticonSize.height()});
             Pos += CEmoticonDigits + 1;
             continue;
         }
@@ -57,7 +58,8 @@ void TTemplateWrappedText::Paint(QPainter& Canvas, const TConfigRect& Rect, int 
     int Left = Rect.Left;
     if (FLines.size() == 1) Left += (Rect.Width - FLines.front().Width) / 2;
     int Total = LineInterval * (static_cast<int>(FLines.size()) - 1);
-    for (const TLine& Line : FLines) Total += Line.Height;
+    for (const TLine& Line : FLines)
+        Total += Line.Height;
     int Top = Rect.Top;
     if (Total < Rect.Height) Top += (Rect.Height - Total) / 2;
     Canvas.setFont(FFont);

@@ -46,7 +46,8 @@ public:
     const std::vector<TLine>& Lines() const { return FLines; }
 
     // Draws the lines into Rect, LineInterval pixels apart, with the emoticons from Emoticons (may be null).
-    void Paint(QPainter& Canvas, const TConfigRect& Rect, int LineInterval, const TBitmapImageList* Emoticons) const;
+    void Paint(QPainter& Canvas, const TConfigRect& Rect, int LineInterval,
+               const TBitmapImageList* Emoticons) const;
 
 private:
     QFont FFont;

@@ -112,7 +112,8 @@ bool TTemplateGameClient::Apply(const TPacketAnswerLordInfo& Packet) {
     FGameStateMgr.SetLordSeat(Packet.LordSeat);
     FGameStateMgr.SetBaseScore(Packet.BaseScore);
     FGameStateMgr.SetBottomCards(Packet.BottomCards);
-    if (FGameUserMgr.OccupiedSeat(Packet.LordSeat)) FGameUserMgr.AddBottomCards(Packet.LordSeat, Packet.BottomCards);
+    if (FGameUserMgr.OccupiedSeat(Packet.LordSeat))
+        FGameUserMgr.AddBottomCards(Packet.LordSeat, Packet.BottomCards);
     return true;
 }
 

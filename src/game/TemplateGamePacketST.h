@@ -110,8 +110,8 @@ struct TPacketAnswerRobLord {
     static constexpr std::uint8_t Id = 16;
     std::uint8_t State = 0;
     std::int32_t Time = 0;
-    std::int32_t Seat = 0;     // the seat that answered; the turn does not move
-    std::uint8_t Robbed = 0;   // non-zero: robbed
+    std::int32_t Seat = 0;   // the seat that answered; the turn does not move
+    std::uint8_t Robbed = 0; // non-zero: robbed
     std::int32_t RobMultiple = 0;
 };
 

@@ -26,7 +26,7 @@ TGameCardAry TTemplateGameReader::ReadCards() {
     const auto Count = FReader.Read<std::uint16_t>();
     if (std::size_t(Count) * sizeof(TGameCard) > FReader.Remaining()) throw EReadError();
     TGameCardAry Cards(Count);
-    FReader.ReadBytes(Cards.data(), Count * sizeof(TGameCard));
+    if (Count > 0) FReader.ReadBytes(Cards.data(), Count * sizeof(TGameCard));
     return Cards;
 }
 
@@ -53,7 +53,8 @@ void TTemplateGameReader::Read(TPacketAnswerDealCard& Packet) {
     ReadId(Packet.Id);
     Packet.State = ReadByte();
     Packet.Time = ReadInt32();
-    for (TGameCardAry& Hand : Packet.Cards) Hand = ReadCards();
+    for (TGameCardAry& Hand : Packet.Cards)
+        Hand = ReadCards();
 }
 
 void TTemplateGameReader::Read(TPacketAnswerDeclareTurn& Packet) {
@@ -111,7 +112,8 @@ void TTemplateGameReader::ReadResultHeader(TPacketAnswerGameResult& Packet) {
 
 void TTemplateGameReader::Read(TPacketAnswerGameResult& Packet) {
     ReadResultHeader(Packet);
-    for (TTemplateUserInfo& User : Packet.Seats) Read(User);
+    for (TTemplateUserInfo& User : Packet.Seats)
+        Read(User);
 }
 
 void TTemplateGameReader::Read(TPacketAnswerTrust& Packet) {
@@ -158,7 +160,8 @@ void TTemplateGameReader::Read(TPluginTableSetupMessage& Packet) {
     if (Count < 0 || std::size_t(Count) > Packet.MaxPlayers) return;
     if (std::size_t(Count) * sizeof(TPluginPlayerEntry) > FReader.Remaining()) throw EReadError();
     Packet.Players.resize(std::size_t(Count));
-    FReader.ReadBytes(Packet.Players.data(), Packet.Players.size() * sizeof(TPluginPlayerEntry));
+    if (Count > 0)
+        FReader.ReadBytes(Packet.Players.data(), Packet.Players.size() * sizeof(TPluginPlayerEntry));
 }
 
 void TTemplateGameReader::Read(TPacketQuestDeclare& Packet) {
@@ -211,5 +214,6 @@ void TTemplateGameReader::Read(TTemplateUserInfo& User) {
     Score.GameScore = ReadInt64();
     Score.TotalScore = ReadInt64();
     Score.Ranking = ReadInt32();
-    for (std::int32_t& Spare : Score.Spare) Spare = ReadInt32();
+    for (std::int32_t& Spare : Score.Spare)
+        Spare = ReadInt32();
 }

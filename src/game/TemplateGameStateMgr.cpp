@@ -12,7 +12,8 @@ namespace {
 std::int64_t SaturatedProduct(std::int64_t A, std::int64_t B) {
     std::int64_t Product;
     if (!__builtin_mul_overflow(A, B, &Product)) return Product;
-    return (A < 0) != (B < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return (A < 0) != (B < 0) ? std::numeric_limits<std::int64_t>::min()
+                              : std::numeric_limits<std::int64_t>::max();
 }
 
 } // namespace

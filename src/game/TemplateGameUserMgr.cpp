@@ -14,7 +14,8 @@ constexpr std::uint8_t Male = 1;
 } // namespace
 
 TTemplateGameUserMgr::TTemplateGameUserMgr(const TTemplateUserMgrOwner* Owner) : FOwner(Owner) {
-    for (std::size_t Seat = 0; Seat < FUsers.size(); ++Seat) FUsers[Seat].Seat = static_cast<std::int32_t>(Seat);
+    for (std::size_t Seat = 0; Seat < FUsers.size(); ++Seat)
+        FUsers[Seat].Seat = static_cast<std::int32_t>(Seat);
 }
 
 TTemplateUserInfo* TTemplateGameUserMgr::SeatRecord(std::int32_t Seat) {
@@ -36,8 +37,9 @@ const TTemplateUserInfo* TTemplateGameUserMgr::OccupiedSeat(std::int32_t Seat) c
 
 TTemplateUserInfo* TTemplateGameUserMgr::FindByUserID(std::int64_t UserID) {
     if (UserID <= 0) return nullptr;
-    const auto Found = std::find_if(FUsers.begin(), FUsers.end(),
-                                    [UserID](const TTemplateUserInfo& User) { return User.UserID == UserID; });
+    const auto Found = std::find_if(FUsers.begin(), FUsers.end(), [UserID](const TTemplateUserInfo& User) {
+        return User.UserID == UserID;
+    });
     return Found == FUsers.end() ? nullptr : &*Found;
 }
 
@@ -89,11 +91,13 @@ void TTemplateGameUserMgr::ReadSeats(TTemplateGameReader& Reader) {
 }
 
 void TTemplateGameUserMgr::WriteSeats(TTemplateGameWriter& Writer) const {
-    for (const TTemplateUserInfo& User : FUsers) Writer.Write(User);
+    for (const TTemplateUserInfo& User : FUsers)
+        Writer.Write(User);
 }
 
 void TTemplateGameUserMgr::FillVoices() {
-    for (TTemplateUserInfo& User : FUsers) FillVoice(User);
+    for (TTemplateUserInfo& User : FUsers)
+        FillVoice(User);
 }
 
 void TTemplateGameUserMgr::FillVoice(TTemplateUserInfo& User) const {

@@ -48,7 +48,8 @@ void TTemplateGameWriter::Write(const TPacketAnswerDealCard& Packet) {
     WriteByte(Packet.Id);
     WriteByte(Packet.State);
     WriteInt32(Packet.Time);
-    for (const TGameCardAry& Hand : Packet.Cards) WriteCards(Hand);
+    for (const TGameCardAry& Hand : Packet.Cards)
+        WriteCards(Hand);
 }
 
 void TTemplateGameWriter::Write(const TPacketAnswerDeclareTurn& Packet) {
@@ -102,7 +103,8 @@ void TTemplateGameWriter::Write(const TPacketAnswerGameResult& Packet) {
     WriteInt32(Packet.PlayMultiple);
     WriteByte(Packet.SpringKind);
     WriteByte(Packet.TaskFinished);
-    for (const TTemplateUserInfo& User : Packet.Seats) Write(User);
+    for (const TTemplateUserInfo& User : Packet.Seats)
+        Write(User);
 }
 
 void TTemplateGameWriter::Write(const TPacketAnswerTrust& Packet) {
@@ -195,5 +197,6 @@ void TTemplateGameWriter::Write(const TTemplateUserInfo& User) {
     WriteInt64(Score.GameScore);
     WriteInt64(Score.TotalScore);
     WriteInt32(Score.Ranking);
-    for (std::int32_t Spare : Score.Spare) WriteInt32(Spare);
+    for (std::int32_t Spare : Score.Spare)
+        WriteInt32(Spare);
 }

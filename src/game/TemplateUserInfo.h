@@ -18,8 +18,8 @@ struct TTemplateUserGameInfo {
     TGameCardAry LastPlay;
     std::int32_t Spare2 = 0;
     std::uint8_t PassCount = 0;
-    std::uint8_t Spare3 = 0;         // never travels
-    TGameCardAry PrevPlay;           // the last play before the seat's current turn; never travels
+    std::uint8_t Spare3 = 0; // never travels
+    TGameCardAry PrevPlay;   // the last play before the seat's current turn; never travels
 };
 
 struct TTemplateUserScoreInfo {

@@ -118,13 +118,15 @@ TEST_F(PngAnimation, StopFiresTheEndEventOnlyWhenAskedAndRunning) {
     EXPECT_EQ(Ends, 1);
 }
 
-const std::array<QColor, 4> FaceColours{QColor(1, 1, 1), QColor(60, 0, 0), QColor(0, 60, 0), QColor(0, 0, 60)};
+const std::array<QColor, 4> FaceColours{QColor(1, 1, 1), QColor(60, 0, 0), QColor(0, 60, 0),
+                                        QColor(0, 0, 60)};
 
 class AnimationButton : public testing::Test {
 protected:
     void SetUp() override {
         for (int State = 0; State < 4; ++State)
-            Skin.SetPicture(State, PngPicture(PlainPicture(10, 6, FaceColours[static_cast<std::size_t>(State)])));
+            Skin.SetPicture(State,
+                            PngPicture(PlainPicture(10, 6, FaceColours[static_cast<std::size_t>(State)])));
         Button->Attach(Manager);
         Button->SetSkin(&Skin);
         Button->SetFrames(Frames(3, 1, 70, false));

@@ -13,7 +13,8 @@ QImage PlainPicture(int Width, int Height, const QColor& Colour) {
 QImage CoordinatePicture(int Width, int Height, int Blue) {
     QImage Picture(Width, Height, QImage::Format_ARGB32);
     for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) Picture.setPixel(x, y, qRgb(x, y, Blue));
+        for (int x = 0; x < Width; ++x)
+            Picture.setPixel(x, y, qRgb(x, y, Blue));
     return Picture;
 }
 

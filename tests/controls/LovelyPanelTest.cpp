@@ -25,6 +25,11 @@ struct TStretchCase {
     int PictureWidth, PictureHeight, CenterX, CenterY, Width, Height;
 };
 
+void PrintTo(const TStretchCase& Case, std::ostream* Out) {
+    *Out << Case.PictureWidth << "x" << Case.PictureHeight << " at " << Case.CenterX << "," << Case.CenterY
+         << " to " << Case.Width << "x" << Case.Height;
+}
+
 class NineSlice : public testing::TestWithParam<TStretchCase> {};
 
 TEST_P(NineSlice, EveryPixelComesFromItsSlice) {
@@ -35,8 +40,10 @@ TEST_P(NineSlice, EveryPixelComesFromItsSlice) {
     for (int y = 0; y < Case.Height; ++y)
         for (int x = 0; x < Case.Width; ++x) {
             const QRgb Pixel = Result.pixel(x, y);
-            ASSERT_EQ(qRed(Pixel), SourceIndex(x, Case.Width, Case.PictureWidth, Case.CenterX)) << x << "," << y;
-            ASSERT_EQ(qGreen(Pixel), SourceIndex(y, Case.Height, Case.PictureHeight, Case.CenterY)) << x << "," << y;
+            ASSERT_EQ(qRed(Pixel), SourceIndex(x, Case.Width, Case.PictureWidth, Case.CenterX))
+                << x << "," << y;
+            ASSERT_EQ(qGreen(Pixel), SourceIndex(y, Case.Height, Case.PictureHeight, Case.CenterY))
+                << x << "," << y;
         }
 }
 
@@ -60,9 +67,15 @@ TEST(NineSliceStretch, CornersOfThePanelStayUnstretched) {
     struct TPoint {
         int X, Y, SourceX, SourceY;
     };
-    for (const TPoint P : std::vector<TPoint>{{0, 0, 0, 0},       {49, 29, 49, 29},   {299, 0, 99, 0},
-                                              {250, 29, 50, 29},   {0, 199, 0, 59},    {299, 199, 99, 59},
-                                              {250, 170, 50, 30},  {120, 100, 50, 30}, {49, 100, 49, 30},
+    for (const TPoint P : std::vector<TPoint>{{0, 0, 0, 0},
+                                              {49, 29, 49, 29},
+                                              {299, 0, 99, 0},
+                                              {250, 29, 50, 29},
+                                              {0, 199, 0, 59},
+                                              {299, 199, 99, 59},
+                                              {250, 170, 50, 30},
+                                              {120, 100, 50, 30},
+                                              {49, 100, 49, 30},
                                               {120, 15, 50, 15}}) {
         const QRgb Pixel = Shot.pixel(P.X, P.Y);
         EXPECT_EQ(qRed(Pixel), P.SourceX) << P.X << "," << P.Y;
@@ -88,6 +101,10 @@ struct TShapeCase {
     int TransparentSpace;
     bool Keeps1010, Keeps1110, Keeps1210;
 };
+
+void PrintTo(const TShapeCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class PanelShape : public testing::TestWithParam<TShapeCase> {};
 
@@ -219,6 +236,10 @@ struct TDragCase {
     QPoint Expected; // where the panel ends, having started at (50, 50)
 };
 
+void PrintTo(const TDragCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
 class PanelDrag : public testing::TestWithParam<TDragCase> {};
 
 TEST_P(PanelDrag, FollowsTheMouseOnlyFromAnUnlockedTitle) {
@@ -231,7 +252,8 @@ TEST_P(PanelDrag, FollowsTheMouseOnlyFromAnUnlockedTitle) {
     Panel->SetLockedPoint(Case.Locked);
     SendMouse(*Panel, QEvent::MouseButtonPress, Case.Press);
     SendMouse(*Panel, QEvent::MouseMove, Case.Press + QPoint(20, 10));
-    SendMouse(*Panel, QEvent::MouseButtonRelease, Panel->mapFromParent(QPoint(50, 50) + Case.Press + QPoint(20, 10)));
+    SendMouse(*Panel, QEvent::MouseButtonRelease,
+              Panel->mapFromParent(QPoint(50, 50) + Case.Press + QPoint(20, 10)));
     EXPECT_EQ(Panel->pos(), Case.Expected);
 }
 

@@ -18,7 +18,8 @@ QColor DigitColour(int Digit) {
 TPngDigitPictures DigitSkin() {
     TPngDigitPictures Digits;
     for (int Digit = 0; Digit < 10; ++Digit)
-        Digits[static_cast<std::size_t>(Digit)] = PngPicture(PlainPicture(CDigitWidth, CDigitHeight, DigitColour(Digit)));
+        Digits[static_cast<std::size_t>(Digit)] =
+            PngPicture(PlainPicture(CDigitWidth, CDigitHeight, DigitColour(Digit)));
     return Digits;
 }
 
@@ -27,7 +28,8 @@ TPngSignedNumberPictures SignedSkin() {
     Skin[0] = PngPicture(PlainPicture(CDigitWidth, CDigitHeight, PlusColour));
     Skin[1] = PngPicture(PlainPicture(CDigitWidth, CDigitHeight, MinusColour));
     const TPngDigitPictures Digits = DigitSkin();
-    for (std::size_t Digit = 0; Digit < 10; ++Digit) Skin[2 + Digit] = Digits[Digit];
+    for (std::size_t Digit = 0; Digit < 10; ++Digit)
+        Skin[2 + Digit] = Digits[Digit];
     return Skin;
 }
 

@@ -19,6 +19,10 @@ struct TSignedCase {
     std::string Drawn; // the sign then the digits
 };
 
+void PrintTo(const TSignedCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
 class SignedPicNumber : public testing::TestWithParam<TSignedCase> {};
 
 TEST_P(SignedPicNumber, DrawsTheSignAndTheDigits) {
@@ -32,18 +36,22 @@ TEST_P(SignedPicNumber, DrawsTheSignAndTheDigits) {
     Number->SetSkinAndLayout(SignedSkin(), Layout);
     Number->SetValue(Case.Value);
     const int Count = static_cast<int>(Case.Drawn.size());
-    EXPECT_EQ(Number->size(), QSize(Count * (CDigitWidth + Case.PicInterval) - Case.PicInterval, CDigitHeight));
+    EXPECT_EQ(Number->size(),
+              QSize(Count * (CDigitWidth + Case.PicInterval) - Case.PicInterval, CDigitHeight));
     EXPECT_EQ(ReadDigits(Grab(*Number), 0, 0, Count, CDigitWidth + Case.PicInterval), Case.Drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SignedPicNumber,
-    testing::Values(TSignedCase{"Negative", -25, 1, 0, "-25"}, TSignedCase{"Zero", 0, 1, 0, "+0"},
-                    TSignedCase{"Padded", 7, 3, 0, "+007"}, TSignedCase{"Spaced", 1234, 0, 3, "+1234"},
-                    TSignedCase{"LongerThanDecimal", -4567, 2, 1, "-4567"},
-                    TSignedCase{"Largest", std::numeric_limits<std::int64_t>::max(), 1, 0, "+9223372036854775807"},
-                    TSignedCase{"Smallest", std::numeric_limits<std::int64_t>::min(), 1, 0, "-9223372036854775808"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Values, SignedPicNumber,
+                         testing::Values(TSignedCase{"Negative", -25, 1, 0, "-25"},
+                                         TSignedCase{"Zero", 0, 1, 0, "+0"},
+                                         TSignedCase{"Padded", 7, 3, 0, "+007"},
+                                         TSignedCase{"Spaced", 1234, 0, 3, "+1234"},
+                                         TSignedCase{"LongerThanDecimal", -4567, 2, 1, "-4567"},
+                                         TSignedCase{"Largest", std::numeric_limits<std::int64_t>::max(), 1,
+                                                     0, "+9223372036854775807"},
+                                         TSignedCase{"Smallest", std::numeric_limits<std::int64_t>::min(), 1,
+                                                     0, "-9223372036854775808"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(SignedPicNumberSkin, AMissingDigitIsSkippedWithoutAdvancing) {
     QWidget Table;
@@ -74,6 +82,10 @@ struct TLabelCase {
     std::int32_t Align;
     int FirstDigitX;
 };
+
+void PrintTo(const TLabelCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class LabelPicNumber : public testing::TestWithParam<TLabelCase> {};
 

@@ -20,7 +20,8 @@ const std::array<QColor, 4> StateColours{QColor(10, 10, 10), QColor(60, 60, 60),
 
 void SendMouse(QWidget& Widget, QEvent::Type Type, Qt::MouseButton Button = Qt::LeftButton) {
     const QPointF Pos(2, 2);
-    const Qt::MouseButtons Buttons = Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
+    const Qt::MouseButtons Buttons =
+        Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
     QMouseEvent Event(Type, Pos, Widget.mapToGlobal(Pos), Button, Buttons, Qt::NoModifier);
     QApplication::sendEvent(&Widget, &Event);
 }
@@ -39,7 +40,8 @@ class PictureButton : public testing::Test {
 protected:
     void SetUp() override {
         for (int State = 0; State < 4; ++State)
-            Skin.SetPicture(State, PngPicture(PlainPicture(30, 20, StateColours[static_cast<std::size_t>(State)])));
+            Skin.SetPicture(State,
+                            PngPicture(PlainPicture(30, 20, StateColours[static_cast<std::size_t>(State)])));
         Button->SetSkin(&Skin);
     }
     QColor Face() { return Grab(*Button).pixelColor(15, 10); }
@@ -57,6 +59,10 @@ struct TStateCase {
     bool Enabled, Hovered, Pressed;
     int State;
 };
+
+void PrintTo(const TStateCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class PictureButtonStates : public PictureButton, public testing::WithParamInterface<TStateCase> {};
 
@@ -123,13 +129,15 @@ TEST_F(PictureButton, DrawsTheCaptionOfTheStateOnThePicture) {
     SaveShot(Hovered, "picture-button-hover");
     int Yellow = 0;
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 30; ++x) Yellow += Hovered.pixelColor(x, y) == QColor(Qt::yellow);
+        for (int x = 0; x < 30; ++x)
+            Yellow += Hovered.pixelColor(x, y) == QColor(Qt::yellow);
     EXPECT_GT(Yellow, 5);
     EXPECT_EQ(Hovered.pixelColor(1, 1), StateColours[1]);
     SendLeave(*Button);
     const QImage Normal = Grab(*Button);
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 30; ++x) ASSERT_EQ(Normal.pixelColor(x, y), StateColours[0]);
+        for (int x = 0; x < 30; ++x)
+            ASSERT_EQ(Normal.pixelColor(x, y), StateColours[0]);
 }
 
 TEST_F(PictureButton, WithoutSkinDrawsNothing) {
@@ -146,7 +154,8 @@ TBitmapImageList ButtonImages() {
         QImage Image = PlainPicture(10, 8, Colour);
         for (int y = 0; y < 8; ++y) {
             Image.setPixelColor(5, y, QColor(Colour.lighter(150).rgb()));
-            for (int x = 6; x < 10; ++x) Image.setPixelColor(x, y, QColor(Colour.darker(150).rgb()));
+            for (int x = 6; x < 10; ++x)
+                Image.setPixelColor(x, y, QColor(Colour.darker(150).rgb()));
         }
         TCorvinBitmap Bitmap;
         Bitmap.Assign(Image);
@@ -188,9 +197,12 @@ TEST(LovelyTextBtn, StretchesTheCentreColumnAndCentresTheCaption) {
     Button->SetImages(&Images);
     EXPECT_EQ(Button->size(), QSize(75, 8));
     const QImage Shot = Grab(*Button);
-    for (int x : {0, 4}) EXPECT_EQ(Shot.pixelColor(x, 0), StateColours[0]) << x;
-    for (int x : {5, 30, 69, 70}) EXPECT_EQ(Shot.pixelColor(x, 0), QColor(StateColours[0].lighter(150).rgb())) << x;
-    for (int x : {71, 74}) EXPECT_EQ(Shot.pixelColor(x, 0), QColor(StateColours[0].darker(150).rgb())) << x;
+    for (int x : {0, 4})
+        EXPECT_EQ(Shot.pixelColor(x, 0), StateColours[0]) << x;
+    for (int x : {5, 30, 69, 70})
+        EXPECT_EQ(Shot.pixelColor(x, 0), QColor(StateColours[0].lighter(150).rgb())) << x;
+    for (int x : {71, 74})
+        EXPECT_EQ(Shot.pixelColor(x, 0), QColor(StateColours[0].darker(150).rgb())) << x;
 }
 
 TEST(LovelyTextBtn, WithoutImagesWritesItsClassName) {

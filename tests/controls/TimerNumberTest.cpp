@@ -49,7 +49,8 @@ protected:
         return Shown;
     }
     void TickTimes(int Times) {
-        for (int i = 0; i < Times; ++i) Clock->TimerTick();
+        for (int i = 0; i < Times; ++i)
+            Clock->TimerTick();
     }
     QWidget Table;
     TPluginThreadTimerMgr Manager;
@@ -81,6 +82,10 @@ struct TRestartCase {
     std::int32_t ExpectedCurrent, ExpectedStart;
 };
 
+void PrintTo(const TRestartCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
 // A countdown of key 256 that started at 15 and shows 14 when the second show comes.
 class TimerRestart : public TimerNumber, public testing::WithParamInterface<TRestartCase> {};
 
@@ -96,16 +101,15 @@ TEST_P(TimerRestart, FollowsTheRestartRules) {
     EXPECT_EQ(Ends, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shows, TimerRestart,
-    testing::Values(TRestartCase{"SameStartAgain", 15, 1, 256, 14, 15},
-                    TRestartCase{"HigherInNumberMode", 20, 1, 256, 14, 15},
-                    TRestartCase{"HigherInArrowMode", 20, 2, 256, 20, 20},
-                    TRestartCase{"OneAboveInArrowMode", 15, 2, 256, 14, 15},
-                    TRestartCase{"OtherKeyLower", 10, 1, 257, 10, 10},
-                    TRestartCase{"OtherKeyHigherInNumberMode", 30, 1, 257, 14, 15},
-                    TRestartCase{"OtherKeyHigherInArrowMode", 30, 2, 257, 30, 30}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Shows, TimerRestart,
+                         testing::Values(TRestartCase{"SameStartAgain", 15, 1, 256, 14, 15},
+                                         TRestartCase{"HigherInNumberMode", 20, 1, 256, 14, 15},
+                                         TRestartCase{"HigherInArrowMode", 20, 2, 256, 20, 20},
+                                         TRestartCase{"OneAboveInArrowMode", 15, 2, 256, 14, 15},
+                                         TRestartCase{"OtherKeyLower", 10, 1, 257, 10, 10},
+                                         TRestartCase{"OtherKeyHigherInNumberMode", 30, 1, 257, 14, 15},
+                                         TRestartCase{"OtherKeyHigherInArrowMode", 30, 2, 257, 30, 30}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TimerNumber, EqualValuesShowWithoutCounting) {
     Clock->ShowTimer(5, 5, TTemplateTimerNumber::CNumber, 256);
@@ -169,7 +173,8 @@ TEST(TimerNumberRun, TheTimerThreadDrivesTheCountToItsEnd) {
     const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!Ended && std::chrono::steady_clock::now() < GiveUp) {
         QCoreApplication::processEvents();
-        if (Clock->Running() && (Seen.empty() || Seen.back() != Clock->CurrentValue())) Seen.push_back(Clock->CurrentValue());
+        if (Clock->Running() && (Seen.empty() || Seen.back() != Clock->CurrentValue()))
+            Seen.push_back(Clock->CurrentValue());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_TRUE(Ended);

@@ -25,14 +25,14 @@ struct TBlendCase {
 
 TEST(TransBlend, MixesByTheFormula) {
     for (const TBlendCase Case : std::vector<TBlendCase>{{0, 200, 10, 10},
-                                                        {255, 200, 10, 200},
-                                                        {255, 0, 255, 0},
-                                                        {127, 255, 0, 127},    // (127*255 + 255) / 256
-                                                        {128, 0, 255, 127},    // (127*255 + 255) / 256
-                                                        {1, 255, 0, 1},        // (255 + 255) / 256
-                                                        {254, 0, 255, 1},      // (255 + 255) / 256
-                                                        {100, 100, 100, 100},  // (25500 + 255) / 256
-                                                        {50, 200, 100, 120}}) { // (10000+20500+255)/256
+                                                         {255, 200, 10, 200},
+                                                         {255, 0, 255, 0},
+                                                         {127, 255, 0, 127},     // (127*255 + 255) / 256
+                                                         {128, 0, 255, 127},     // (127*255 + 255) / 256
+                                                         {1, 255, 0, 1},         // (255 + 255) / 256
+                                                         {254, 0, 255, 1},       // (255 + 255) / 256
+                                                         {100, 100, 100, 100},   // (25500 + 255) / 256
+                                                         {50, 200, 100, 120}}) { // (10000+20500+255)/256
         EXPECT_EQ(TransBlend(static_cast<std::uint8_t>(Case.Alpha), static_cast<std::uint8_t>(Case.Pixel),
                              static_cast<std::uint8_t>(Case.Background)),
                   Case.Expected)
@@ -44,7 +44,8 @@ TEST(TransBlend, MixesByTheFormula) {
 TCorvinBitmap KeyedBitmap() {
     QImage Picture = PlainPicture(20, 10, Qt::black);
     for (int y = 3; y < 7; ++y)
-        for (int x = 8; x < 12; ++x) Picture.setPixelColor(x, y, Qt::white);
+        for (int x = 8; x < 12; ++x)
+            Picture.setPixelColor(x, y, Qt::white);
     TCorvinBitmap Bitmap;
     Bitmap.Assign(Picture);
     return Bitmap;
@@ -116,7 +117,8 @@ TEST_F(TransAnimation, PlaysItsFramesAndEnds) {
 
 TEST_F(TransAnimation, AnEmptyBitmapIsReportedAsAnInvalidPicture) {
     std::vector<std::string> Reported;
-    const TErrorReporter Previous = SetErrorReporter([&](const std::string& Message) { Reported.push_back(Message); });
+    const TErrorReporter Previous =
+        SetErrorReporter([&](const std::string& Message) { Reported.push_back(Message); });
     const TCorvinBitmap Empty;
     Animation->SetFrames({&Empty, 80, {{0, 0, 1, 0, 255}}});
     Animation->resize(10, 10);
@@ -201,7 +203,8 @@ TEST(RushTipsMessage, ShowsLinesSplitAtBackticksWithSpacesCentredOnTheFirstLine)
     // The underscore became a space: nothing is drawn between the two words.
     const int GapStart = Start + Metrics.horizontalAdvance("WWWW") + 1;
     const int GapEnd = Start + Metrics.horizontalAdvance("WWWW ") - 1;
-    for (int x = GapStart; x < GapEnd; ++x) EXPECT_FALSE(First[static_cast<std::size_t>(x)]) << x;
+    for (int x = GapStart; x < GapEnd; ++x)
+        EXPECT_FALSE(First[static_cast<std::size_t>(x)]) << x;
     EXPECT_TRUE(YellowColumns(Text, 0, 10) == std::vector<bool>(500, false));
 }
 
@@ -213,11 +216,11 @@ protected:
                  ("controls-rush-tips-" + std::to_string(::getpid()) + "-" +
                   testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(Folder / "RushTips");
-        std::ofstream(Folder / "RushTips" / "Match7.xml")
-            << Utf8ToGbk("<?xml version=\"1.0\" encoding=\"gb2312\"?>\n"
-                         "<Match><LevelID2><Round1><Placing3>"
-                         "<Hint1 Sec=\"10\" Msg=\"十秒\"/><Hint2 Sec=\"5\" Msg=\"五秒\"/><Hint3 Sec=\"6\" Msg=\"\"/>"
-                         "</Placing3></Round1></LevelID2></Match>\n");
+        std::ofstream(Folder / "RushTips" / "Match7.xml") << Utf8ToGbk(
+            "<?xml version=\"1.0\" encoding=\"gb2312\"?>\n"
+            "<Match><LevelID2><Round1><Placing3>"
+            "<Hint1 Sec=\"10\" Msg=\"十秒\"/><Hint2 Sec=\"5\" Msg=\"五秒\"/><Hint3 Sec=\"6\" Msg=\"\"/>"
+            "</Placing3></Round1></LevelID2></Match>\n");
         Tips->SetTipsFolder(Folder.string() + "/");
         Tips->SetTickSource([this] { return Tick; });
         Tips->Attach(Manager);
@@ -227,7 +230,8 @@ protected:
     void Configure() { Tips->Configure({true, 7, 2}); }
     // Plays the running caption to its end.
     void FinishCaption() {
-        for (int i = 0; i < 200 && Tips->IsRunning(); ++i) Tips->TimerTick();
+        for (int i = 0; i < 200 && Tips->IsRunning(); ++i)
+            Tips->TimerTick();
     }
     std::filesystem::path Folder;
     std::uint32_t Tick = 1000;

@@ -23,7 +23,8 @@ struct TGoldenCase {
     std::function<TBytesOf(std::span<const std::uint8_t>)> Reread;
 };
 
-template <typename TPacket> TGoldenCase Golden(std::string Name, const TPacket& Packet, const std::string& Hex) {
+template <typename TPacket>
+TGoldenCase Golden(std::string Name, const TPacket& Packet, const std::string& Hex) {
     return {std::move(Name), PlainHex(Hex), PacketBytes(Packet),
             [](std::span<const std::uint8_t> Bytes) { return PacketBytes(ReadPacket<TPacket>(Bytes)); }};
 }
@@ -41,13 +42,13 @@ std::vector<TGoldenCase> GoldenCases() {
     const TCardTypeInfo Pair{1, 2, 0, 0, Card("9s")};
     const TCardTypeInfo Bomb{1, 4, 0, 0, Card("7s")};
     const TPacketAnswerGameResult Result{.State = 8,
-                                   .WinnerSeat = 1,
-                                   .BaseScore = 3,
-                                   .MultipleFactor = 2,
-                                   .PlayMultiple = 8,
-                                   .SpringKind = 1,
-                                   .TaskFinished = 1,
-                                   .Seats = {EmptySeat(0), SeatedUser(), EmptySeat(2)}};
+                                         .WinnerSeat = 1,
+                                         .BaseScore = 3,
+                                         .MultipleFactor = 2,
+                                         .PlayMultiple = 8,
+                                         .SpringKind = 1,
+                                         .TaskFinished = 1,
+                                         .Seats = {EmptySeat(0), SeatedUser(), EmptySeat(2)}};
     return {
         Golden("deal", TPacketAnswerDealCard{2, 15, {Cards("X 3s"), {CardBack, CardBack}, {}}},
                "01 02 0f000000  0200 0511 0403  0200 0600 0600  0000"),
@@ -133,7 +134,8 @@ TEST(GameMessageBytes, CountsThatRunPastTheEndAreReadErrors) {
              TTemplateGameReader(FromHex("ff 00" + Zeros(17 + 129) + "c8000000")).Read(Setup);
          }},
     };
-    for (const TCase& Case : Cases) EXPECT_THROW(Case.Read(), EReadError) << Case.Name;
+    for (const TCase& Case : Cases)
+        EXPECT_THROW(Case.Read(), EReadError) << Case.Name;
 }
 
 TEST(GameMessageBytes, TextCountsOfZeroOrLessGiveAnEmptyText) {
@@ -157,10 +159,10 @@ TEST(GameMessageBytes, TableSetupWithACountOutsideTheListKeepsThePlayers) {
     for (const char* Count : {"c9000000", "ffffffff"}) {
         TPluginTableSetupMessage Setup = TableSetup();
         TTemplateGameReader(FromHex("ff 00 07000000" + Zeros(13 + 129) + Count)).Read(Setup);
-        EXPECT_EQ(Setup.SetupValues.SetupValue1, 7) << Count;
-        EXPECT_EQ(Setup.TableSetup.MinGames, 0) << Count;
+        EXPECT_EQ(std::int32_t{Setup.SetupValues.SetupValue1}, 7) << Count;
+        EXPECT_EQ(std::int32_t{Setup.TableSetup.MinGames}, 0) << Count;
         ASSERT_EQ(Setup.Players.size(), 1u) << Count;
-        EXPECT_EQ(Setup.Players[0].UserID, 10001) << Count;
+        EXPECT_EQ(std::int64_t{Setup.Players[0].UserID}, 10001) << Count;
     }
     TPluginTableSetupMessage Setup = TableSetup();
     TTemplateGameReader(FromHex("ff 00" + Zeros(17 + 129) + "00000000")).Read(Setup);

@@ -111,10 +111,9 @@ TEST(GameRules, EveryRuleStartsAtItsDefault) {
         EXPECT_EQ(Rule.Value, Rule.Default) << Rule.Name;
     }
     const std::pair<const char*, std::int32_t> Integers[] = {
-        {"准备时间", 10},        {"发牌时间", 5},         {"叫分时间", 15},
-        {"第一次出牌时间", 20},  {"出牌时间", 20},        {"超时出牌次数", 3},
-        {"超时托管出牌时间", 3}, {"用户托管出牌时间", 1}, {"显示游戏结果时间", 5},
-        {"抢地主时间", 5},       {"明牌时间", 5}};
+        {"准备时间", 10},        {"发牌时间", 5},     {"叫分时间", 15},        {"第一次出牌时间", 20},
+        {"出牌时间", 20},        {"超时出牌次数", 3}, {"超时托管出牌时间", 3}, {"用户托管出牌时间", 1},
+        {"显示游戏结果时间", 5}, {"抢地主时间", 5},   {"明牌时间", 5}};
     for (std::size_t Index = 0; Index < 11; ++Index) {
         const TTemplateIntGameRule& Rule = Rules.IntRules()[Index];
         EXPECT_EQ(Rule.Name, Integers[Index].first);
@@ -129,7 +128,8 @@ TEST(GameRules, EveryRuleStartsAtItsDefault) {
     EXPECT_EQ(Fewest.Name, "最少游戏豆");
     EXPECT_EQ(std::tie(Fewest.Value, Fewest.Min, Fewest.Max, Fewest.Default), std::tuple(1, 0, Most, 1));
     EXPECT_EQ(Highest.Name, "最多游戏豆");
-    EXPECT_EQ(std::tie(Highest.Value, Highest.Min, Highest.Max, Highest.Default), std::tuple(Most, 1, Most, Most));
+    EXPECT_EQ(std::tie(Highest.Value, Highest.Min, Highest.Max, Highest.Default),
+              std::tuple(Most, 1, Most, Most));
 }
 
 TEST(GameState, StartsWithTheInitialValues) {

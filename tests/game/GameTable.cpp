@@ -74,8 +74,10 @@ std::vector<std::string> TGameTable::TakeSent() {
     // Game data frames of the own player: [3][own id][1][message].
     std::vector<std::string> Sent;
     for (const TRecordingHost::TSentFrame& Frame : Host->Frames) {
-        const std::vector<std::uint8_t> Own = TPluginFrameWriter::TableFrame(OwnID, TPluginFrame::GameDataOut);
-        if (Frame.Data.size() < Own.size() || !std::equal(Own.begin(), Own.end(), Frame.Data.begin())) continue;
+        const std::vector<std::uint8_t> Own =
+            TPluginFrameWriter::TableFrame(OwnID, TPluginFrame::GameDataOut);
+        if (Frame.Data.size() < Own.size() || !std::equal(Own.begin(), Own.end(), Frame.Data.begin()))
+            continue;
         EXPECT_EQ(Frame.Target, 0) << "game messages go to the table";
         Sent.push_back(ToHex(std::span(Frame.Data).subspan(Own.size())));
     }

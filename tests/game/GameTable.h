@@ -23,8 +23,8 @@
 
 class TGameTable : public testing::Test {
 public:
-    static constexpr std::int64_t LeftID = 30001; // seat 0
-    static constexpr std::int64_t OwnID = 30002;  // seat 1
+    static constexpr std::int64_t LeftID = 30001;  // seat 0
+    static constexpr std::int64_t OwnID = 30002;   // seat 1
     static constexpr std::int64_t RightID = 30003; // seat 2
     static constexpr std::int32_t OwnSeat = 1;
 

@@ -19,8 +19,9 @@ class TTableOwner : public TTemplateUserMgrOwner {
 public:
     const TTemplateGameLogicProc& GameLogic() const override { return Logic; }
     const STRU_PLUGIN_USERINFO* FindUser(std::int64_t UserID) const override {
-        const auto Found = std::find_if(Users.begin(), Users.end(),
-                                        [&](const STRU_PLUGIN_USERINFO& User) { return User.UserID == UserID; });
+        const auto Found = std::find_if(Users.begin(), Users.end(), [&](const STRU_PLUGIN_USERINFO& User) {
+            return User.UserID == UserID;
+        });
         return Found == Users.end() ? nullptr : &*Found;
     }
     std::uint8_t SecretSexSound() const override { return SecretVoice; }
@@ -57,7 +58,8 @@ TEST_F(TGameUserMgrTest, SeatsAreFoundByNumberAndByUser) {
     Seats.Users()[1] = SeatedUser();
     Seats.Users()[2].UserID = 10002; // the same user again: the first seat is found
     EXPECT_EQ(Seats.SeatRecord(2), &Seats.Users()[2]);
-    for (std::int32_t Seat : {-1, 3, 1000}) EXPECT_EQ(Seats.SeatRecord(Seat), nullptr) << Seat;
+    for (std::int32_t Seat : {-1, 3, 1000})
+        EXPECT_EQ(Seats.SeatRecord(Seat), nullptr) << Seat;
     EXPECT_EQ(Seats.OccupiedSeat(1), &Seats.Users()[1]);
     EXPECT_EQ(Seats.OccupiedSeat(2), nullptr);
     EXPECT_EQ(Seats.FindByUserID(10002), &Seats.Users()[1]);

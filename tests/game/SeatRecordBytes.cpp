@@ -35,12 +35,13 @@ TTemplateUserInfo EmptySeat(std::int32_t Seat) {
 }
 
 std::string EmptySeatHex(std::int32_t Seat) {
-    return " 0" + std::to_string(Seat) + "000000 00 ffffffffffffffff 00 00" + " 01 0000 00 ff 00 00 0000 00000000 00" +
-           Zeros(32);
+    return " 0" + std::to_string(Seat) + "000000 00 ffffffffffffffff 00 00" +
+           " 01 0000 00 ff 00 00 0000 00000000 00" + Zeros(32);
 }
 
 std::string Zeros(std::size_t Count) {
     std::string Hex = " ";
-    for (std::size_t Each = 0; Each < Count; ++Each) Hex += "00";
+    for (std::size_t Each = 0; Each < Count; ++Each)
+        Hex += "00";
     return Hex;
 }

@@ -18,6 +18,11 @@ protected:
     HRESULT SendSetup(const TPluginTableSetupMessage& Setup) {
         return Send(TPluginFrameWriter::GameData(0, TPluginFrameWriter::TableSetupMessage(Setup)));
     }
+    // How result lines name another player: by his nickname padded to 8 bytes where the table has a user
+    // panel to show it, else by his seat.
+    static std::string OtherName(const std::string& Padded, int Seat) {
+        return TableHas(UserPanel) ? Padded : "方位" + std::to_string(Seat + 1) + "用户";
+    }
     // The table setup naming the three players of FillRoom.
     static TPluginTableSetupMessage RoomSetup() {
         TPluginTableSetupMessage Setup;
@@ -158,9 +163,10 @@ TEST_F(TRoomFramesTest, ResultLinesPassTheFilter) {
                                                       {ThirdUserID, 0, 100, -100, 900}})),
               S_OK);
     // Names are padded to 8 bytes as the text leaves the table (GBK: two bytes a Chinese character).
-    EXPECT_THAT(Host().FilteredTexts,
-                ElementsAre("本局积分:\r玩家一  : +10\r玩家二  : -5\rAlice   : 0",
-                            "本局游戏豆:\r玩家一  : +200\r玩家二  : -100\rAlice   : -100"));
+    EXPECT_THAT(Host().FilteredTexts, ElementsAre("本局积分:\r玩家一  : +10\r" + OtherName("玩家二  ", 1) +
+                                                      ": -5\r" + OtherName("Alice   ", 2) + ": 0",
+                                                  "本局游戏豆:\r玩家一  : +200\r" + OtherName("玩家二  ", 1) +
+                                                      ": -100\r" + OtherName("Alice   ", 2) + ": -100"));
 }
 
 TEST_F(TRoomFramesTest, ResultLinesFollowKindSwitchesAndHiddenUsers) {
@@ -177,8 +183,14 @@ TEST_F(TRoomFramesTest, ResultLinesFollowKindSwitchesAndHiddenUsers) {
         {"kind 0", 0, 1, 1, 0, {}},
         {"kind 2 only updates", 2, 1, 1, 0, {}},
         {"no lines wanted", 1, 0, 0, 0, {}},
-        {"bean lines only", 1, 0, 1, 0, {"本局游戏豆:\r玩家一  : +200\r玩家二  : -200"}},
-        {"other kinds write lines", 3, 1, 0, 0, {"本局积分:\r玩家一  : +10\r玩家二  : -10"}},
+        {"bean lines only",
+         1,
+         0,
+         1,
+         0,
+         {"本局游戏豆:\r玩家一  : +200\r" + OtherName("玩家二  ", 1) + ": -200"}},
+        // Only an ordinary result (kind 1) names the players; other kinds write the title alone.
+        {"other kinds write lines", 3, 1, 0, 0, {"本局积分:"}},
         {"hidden users", 1, 1, 0, 1, {"本局积分:\r玩家一  : +10\r方位2用户: -10"}},
     };
     for (const TCase& Case : Cases) {

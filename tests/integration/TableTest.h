@@ -65,10 +65,12 @@ protected:
     static std::vector<TFrame> SeatedLeaveFrames(bool GameRunning = false);
 
     // Whether the table form holds a part of this class: the game client "TCustomPluginClient", the
-    // dialog panel "TCustomPluginDialog". Rules that work through a part apply only when it is there.
+    // dialog panel "TCustomPluginDialog", the user panel "TCustomPluginUser". Rules that work through a
+    // part apply only when it is there.
     static bool TableHas(const char* ClassName);
     static constexpr const char* GameClient = "TCustomPluginClient";
     static constexpr const char* DialogPanel = "TCustomPluginDialog";
+    static constexpr const char* UserPanel = "TCustomPluginUser";
 
     std::int64_t Cookie = 0;
     IPluginInterface50* Plugin = nullptr;

@@ -10,14 +10,6 @@ using TFrameBytes = std::vector<std::uint8_t>;
 constexpr std::int64_t Zhang = 30001; // seated at seat 1
 constexpr std::int64_t Li = 30002;    // watching seat 2
 
-TFrameBytes ServerDataFrame(std::uint8_t Sub, std::int64_t UserID, std::int32_t Value,
-                            const TFrameBytes& Data, std::int32_t Length) {
-    TByteWriter Writer;
-    Writer.Write<std::uint8_t>(4).Write(Sub).Write(UserID).Write(Value).Write(Length).WriteBytes(Data.data(),
-                                                                                                 Data.size());
-    return Writer.Release();
-}
-
 TFrameBytes IdAndByte(std::int64_t UserID, std::uint8_t Value) {
     TByteWriter Writer;
     Writer.Write(UserID).Write(Value);
@@ -112,14 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         TDispatchCase{"ColorTextWithoutAt", F::TableText(0, TPluginFrame::ColorText, "12文字"), {}},
         TDispatchCase{"ColorTextNamingAUser", F::TableText(0, TPluginFrame::ColorText, "30001@假冒"), {}},
         TDispatchCase{"UnknownSubType", F::TableFrame(0, 99, TFrameBytes{1}), {}},
-        TDispatchCase{
-            "ServerNotice0", ServerDataFrame(0, Zhang, 7, {}, 0), {"client.OnServerNotice0 7 30001"}},
-        TDispatchCase{
-            "ServerNotice1", ServerDataFrame(1, Zhang, 8, {}, 0), {"client.OnServerNotice1 8 30001"}},
+        TDispatchCase{"ServerNotice0", F::ServerData(0, Zhang, 7, {}), {"client.OnServerNotice0 7 30001"}},
+        TDispatchCase{"ServerNotice1", F::ServerData(1, Zhang, 8, {}), {"client.OnServerNotice1 8 30001"}},
         TDispatchCase{"ServerData",
-                      ServerDataFrame(2, Zhang, 9, {0xaa, 0xbb}, 2),
+                      F::ServerData(2, Zhang, 9, TFrameBytes{0xaa, 0xbb}),
                       {"client.OnServerData 9 aabb 30001"}},
-        TDispatchCase{"ServerDataOfOtherKind", ServerDataFrame(3, Zhang, 9, {}, 0), {}},
+        TDispatchCase{"ServerDataOfOtherKind", F::ServerData(3, Zhang, 9, {}), {}},
         TDispatchCase{
             "UserState", F::UserState(Zhang, 4), {"client.OnUserState 4 30001", "user.OnUserState 4 30001"}},
         TDispatchCase{"UserList",
@@ -187,10 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WithValueAt<std::uint16_t>(F::Bulletin("公告栏"), 1, 3000),
                       {"client.OnBulletinText 公告栏"}},
         TDispatchCase{"BulletinOf2Bytes", {25, 5}, {}},
-        TDispatchCase{"ServerDataLongerThanItsFrame", ServerDataFrame(2, Zhang, 9, {0xaa, 0xbb}, 100), {}},
-        TDispatchCase{"ServerDataOfNegativeLength", ServerDataFrame(2, Zhang, 9, {0xaa, 0xbb}, -1), {}},
-        TDispatchCase{"ServerDataWithoutItsLength", Cut(ServerDataFrame(2, Zhang, 9, {}, 0), 16), {}},
-        TDispatchCase{"ServerNoticeWithoutItsValue", Cut(ServerDataFrame(0, Zhang, 7, {}, 0), 12), {}},
+        TDispatchCase{"ServerDataLongerThanItsFrame",
+                      WithValueAt<std::int32_t>(F::ServerData(2, Zhang, 9, TFrameBytes{0xaa, 0xbb}), 14, 100),
+                      {}},
+        TDispatchCase{"ServerDataOfNegativeLength",
+                      WithValueAt<std::int32_t>(F::ServerData(2, Zhang, 9, TFrameBytes{0xaa, 0xbb}), 14, -1),
+                      {}},
+        TDispatchCase{"ServerDataWithoutItsLength", Cut(F::ServerData(2, Zhang, 9, {}), 16), {}},
+        TDispatchCase{"ServerNoticeWithoutItsValue", Cut(F::ServerData(0, Zhang, 7, {}), 12), {}},
         TDispatchCase{"ShowTableOf1Byte", {26}, {}},
         TDispatchCase{"ReadyWithoutItsFlag", Cut(F::UserReady(Zhang), 18), {}},
         TDispatchCase{

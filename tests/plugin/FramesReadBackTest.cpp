@@ -1,5 +1,6 @@
 // What the frame writer writes, the share hub's dispatcher and the game client read back whole: every byte
 // of the records, the ones they do not read included.
+#include "MarkedUser.h"
 #include "ShareFixture.h"
 
 #include <cstring>
@@ -10,28 +11,6 @@ using W = TPluginFrameWriter;
 
 template <typename T> bool SameBytes(const T& Read, const T& Written) {
     return std::memcmp(&Read, &Written, sizeof Written) == 0;
-}
-
-// A user with every field set and the unnamed bytes marked.
-STRU_PLUGIN_USERINFO MarkedUser(std::int64_t UserID, std::uint8_t Seat, const std::string& NickName) {
-    STRU_PLUGIN_USERINFO User = MakeUserInfo(UserID, Seat, 0, "user", NickName);
-    User.Sex = 1;
-    User.FaceIndex = 5;
-    User.Face = 7;
-    User.Beans = -1000;
-    User.Coins = 30;
-    User.Score = 0x0102030405060708;
-    User.Wins = 3;
-    User.Losses = 4;
-    User.Draws = 5;
-    User.Escapes = 6;
-    User.Disconnects = 7;
-    User.VipLevel = 2;
-    User.ExtraValue = -9;
-    for (auto* Reserved : {User.Reserved1, User.Reserved2, User.Reserved3, User.Reserved4})
-        Reserved[0] = 0x5A;
-    User.Reserved4[41] = 0xA5;
-    return User;
 }
 
 class FramesReadBack : public TShareFixture {

@@ -1,6 +1,7 @@
 // The frame writer against bytes spelled out by hand from the frame and record layouts. Built without Qt,
 // as a game server uses it.
 #include "plugin/PluginFrameWriter.h"
+#include "MarkedUser.h"
 
 #include <gtest/gtest.h>
 
@@ -35,49 +36,37 @@ const TFrameBytes Id10001 = {0x11, 0x27, 0, 0, 0, 0, 0, 0};
 const TFrameBytes Id10002 = {0x12, 0x27, 0, 0, 0, 0, 0, 0};
 const TFrameBytes NiHao = {0xC4, 0xE3, 0xBA, 0xC3}; // "你好" in GBK
 
-// User 10001 at seat 2 with every named field set.
-STRU_PLUGIN_USERINFO FullUser() {
-    STRU_PLUGIN_USERINFO User = MakeUserInfo(10001, 2, 1, "user", "玩家");
-    User.Sex = 1;
-    User.FaceIndex = 5;
-    User.Face = 7;
-    User.Beans = 1000;
-    User.Coins = 0x0102030405060708;
-    User.Score = -1;
-    User.Wins = 3;
-    User.Losses = 4;
-    User.Draws = 5;
-    User.Escapes = 6;
-    User.Disconnects = 7;
-    User.VipLevel = 2;
-    User.ExtraValue = 0x01020304;
-    return User;
-}
-
-const TFrameBytes FullUserBytes = Record(198, {{0, {2}},
-                                               {1, {1}},
-                                               {2, Id10001},
-                                               {10, {'u', 's', 'e', 'r'}},
-                                               {30, {0xCD, 0xE6, 0xBC, 0xD2}}, // "玩家"
-                                               {50, {1}},
-                                               {79, {5, 0, 0, 0}},
-                                               {83, {7, 0}},
-                                               {99, {0xE8, 0x03, 0, 0, 0, 0, 0, 0}},
-                                               {107, {8, 7, 6, 5, 4, 3, 2, 1}},
-                                               {123, TFrameBytes(8, 0xFF)},
-                                               {131, {3, 0, 0, 0}},
-                                               {135, {4, 0, 0, 0}},
-                                               {139, {5, 0, 0, 0}},
-                                               {143, {6, 0, 0, 0}},
-                                               {147, {7, 0, 0, 0}},
-                                               {151, {2}},
-                                               {194, {4, 3, 2, 1}}});
+// MarkedUser(10001, 2, "玩家").
+const TFrameBytes MarkedUserBytes = Record(198, {{0, {2}},
+                                                 {1, {1}},
+                                                 {2, Id10001},
+                                                 {10, {'u', 's', 'e', 'r'}},
+                                                 {30, {0xCD, 0xE6, 0xBC, 0xD2}}, // "玩家"
+                                                 {50, {1}},
+                                                 {51, {0x5A}},
+                                                 {79, {5, 0, 0, 0}},
+                                                 {83, {7, 0}},
+                                                 {85, {0x5A}},
+                                                 {99, {0xE8, 0x03, 0, 0, 0, 0, 0, 0}},
+                                                 {107, {8, 7, 6, 5, 4, 3, 2, 1}},
+                                                 {115, {0x5A}},
+                                                 {123, TFrameBytes(8, 0xFF)},
+                                                 {131, {3, 0, 0, 0}},
+                                                 {135, {4, 0, 0, 0}},
+                                                 {139, {5, 0, 0, 0}},
+                                                 {143, {6, 0, 0, 0}},
+                                                 {147, {7, 0, 0, 0}},
+                                                 {151, {2}},
+                                                 {152, {0x5A}},
+                                                 {193, {0xA5}},
+                                                 {194, {4, 3, 2, 1}}});
 
 TEST(PluginFrameWriter, UserRecordsInTheEnterAndListFrames) {
-    EXPECT_EQ(W::UserEnter(FullUser()), Join({{10}, FullUserBytes}));
+    EXPECT_EQ(W::UserEnter(MarkedUser(10001, 2, "玩家")), Join({{10}, MarkedUserBytes}));
     const STRU_PLUGIN_USERINFO Watcher = MakeUserInfo(10002, 0, 0, "", "");
     const TFrameBytes WatcherBytes = Record(198, {{2, Id10002}});
-    EXPECT_EQ(W::UserList({FullUser(), Watcher}), Join({{9, 2, 0, 0, 0}, FullUserBytes, WatcherBytes}));
+    EXPECT_EQ(W::UserList({MarkedUser(10001, 2, "玩家"), Watcher}),
+              Join({{9, 2, 0, 0, 0}, MarkedUserBytes, WatcherBytes}));
     EXPECT_EQ(W::UserList({}), (TFrameBytes{9, 0, 0, 0, 0}));
 }
 

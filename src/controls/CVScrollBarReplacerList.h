@@ -1,0 +1,19 @@
+// The skinned views and their replacers, which it owns.
+#pragma once
+
+#include "CVScrollBarReplacer.h"
+
+#include <map>
+#include <memory>
+
+class TCVScrollBarReplacerList {
+public:
+    TCVScrollBarReplacer* Find(const QAbstractScrollArea* Control) const;
+    // Keeps the replacer for its control (replacing one that exists).
+    TCVScrollBarReplacer& Add(std::unique_ptr<TCVScrollBarReplacer> Replacer);
+    void Remove(const QAbstractScrollArea* Control);
+    int Count() const { return static_cast<int>(FReplacers.size()); }
+
+private:
+    std::map<const QAbstractScrollArea*, std::unique_ptr<TCVScrollBarReplacer>> FReplacers;
+};
