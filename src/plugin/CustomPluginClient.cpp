@@ -4,18 +4,12 @@
 #include "CustomPluginShare.h"
 #include "CustomPluginUser.h"
 #include "PluginComServer.h"
+#include "PluginFrame.h"
 #include "PluginText.h"
 #include "platform/ByteStream.h"
 #include "platform/GbkText.h"
 
 #include <algorithm>
-
-namespace {
-
-// The system text of a prompt message: at most 500 bytes after the id, up to the first NUL.
-constexpr std::size_t MaxSystemText = 500;
-
-} // namespace
 
 TCustomPluginClient::TCustomPluginClient(QWidget* Parent) : QWidget(Parent) {
     QPalette Black = palette();
@@ -31,10 +25,10 @@ bool TCustomPluginClient::GetLeaveWarning(std::string& Text) {
 
 void TCustomPluginClient::OnGameData(TBytes Data, std::int64_t Sender) {
     if (Data.empty()) return;
-    if (Data[0] == SystemTextMessage) {
+    if (Data[0] == TPluginFrame::SystemTextMessage) {
         const std::string_view Text(reinterpret_cast<const char*>(Data.data()) + 1, Data.size() - 1);
-        ShowPrompt(GbkPrefix(UpToNul(Text), MaxSystemText));
-    } else if (Data[0] == TableSetupMessage) {
+        ShowPrompt(GbkPrefix(UpToNul(Text), TPluginFrame::MaxSystemText));
+    } else if (Data[0] == TPluginFrame::TableSetupMessage) {
         ReadTableSetup(Data);
     }
 }
@@ -43,9 +37,9 @@ void TCustomPluginClient::ReadTableSetup(TBytes Data) {
     // [255][not read][setup values][setup block][player count][players]; a record too short for the setup
     // block is ignored, a player list is taken as far as whole entries are present.
     TByteReader Reader(Data.data(), Data.size());
-    if (Reader.Remaining() < 2 + sizeof(TSetupValues) + sizeof(TPluginTableSetup)) return;
+    if (Reader.Remaining() < 2 + sizeof(TPluginSetupValues) + sizeof(TPluginTableSetup)) return;
     Reader.Skip(2);
-    FSetupValues = Reader.Read<TSetupValues>();
+    FSetupValues = Reader.Read<TPluginSetupValues>();
     FTableSetup = Reader.Read<TPluginTableSetup>();
 
     if (TCustomPluginShare* Hub = Share()) {
@@ -64,7 +58,7 @@ void TCustomPluginClient::ReadTableSetup(TBytes Data) {
 
     if (Reader.Remaining() < sizeof(std::int32_t)) return;
     const auto Count = Reader.Read<std::int32_t>();
-    if (Count < 0 || Count > static_cast<std::int32_t>(MaxPlayers)) return;
+    if (Count < 0 || Count > static_cast<std::int32_t>(TPluginTableSetupMessage::MaxPlayers)) return;
     const std::size_t Present = std::min<std::size_t>(Count, Reader.Remaining() / sizeof(TPluginPlayerEntry));
     FPlayers.resize(Present);
     if (Present > 0) Reader.ReadBytes(FPlayers.data(), Present * sizeof(TPluginPlayerEntry));

@@ -7,6 +7,7 @@
 #include "plugin/PluginPlayerEntry.h"
 #include "plugin/PluginResultEntry.h"
 #include "plugin/PluginTableSetup.h"
+#include "plugin/PluginTableSetupMessage.h"
 #include "plugin/PluginUserInfo.h"
 
 #include <QWidget>
@@ -17,20 +18,6 @@
 class TCustomPluginClient : public QWidget, public TPluginPanel {
     Q_OBJECT
 public:
-    // First bytes of the two game messages the base reads.
-    static constexpr std::uint8_t SystemTextMessage = 254;
-    static constexpr std::uint8_t TableSetupMessage = 255;
-    static constexpr std::size_t MaxPlayers = 200;
-
-#pragma pack(push, 1)
-    // The five values that open the table setup message; stored for the game client.
-    struct TSetupValues {
-        std::int32_t SetupValue1, SetupValue2, SetupValue3, SetupValue4;
-        std::uint8_t SetupValue5;
-    };
-#pragma pack(pop)
-    static_assert(sizeof(TSetupValues) == 17);
-
     explicit TCustomPluginClient(QWidget* Parent = nullptr);
 
     // Questions of the hub.
@@ -120,7 +107,7 @@ public:
     std::string ScoreName() const;
     void ShowPrompt(const std::string& Text);
 
-    const TSetupValues& SetupValues() const {
+    const TPluginSetupValues& SetupValues() const {
         return FSetupValues;
     }
     const TPluginTableSetup& TableSetup() const {
@@ -134,7 +121,7 @@ private:
     const TPluginPlayerEntry* FindPlayerPointer(std::int64_t UserID) const;
     void ReadTableSetup(TBytes Data);
 
-    TSetupValues FSetupValues{};
+    TPluginSetupValues FSetupValues{};
     TPluginTableSetup FTableSetup{};
     std::vector<TPluginPlayerEntry> FPlayers;
 };

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::size_t MaxUsers = 200;
 constexpr std::size_t MaxChatBytes = 200;
 
 template <typename T> T ReadAt(TBytes Packet, std::size_t Offset) {
@@ -116,7 +115,7 @@ void TPluginCommandDispatcher::DispatchServerData(TBytes Packet) {
 void TPluginCommandDispatcher::DispatchUserList(TBytes Packet) {
     const auto Count = ReadAt<std::int32_t>(Packet, 1);
     const std::vector<STRU_PLUGIN_USERINFO> Users =
-        RecordsAt<STRU_PLUGIN_USERINFO>(Packet, 5, Count, MaxUsers);
+        RecordsAt<STRU_PLUGIN_USERINFO>(Packet, 5, Count, TPluginFrame::MaxUsers);
     FShare.DoUserList(Users);
 }
 
