@@ -5,6 +5,7 @@
 
 #include <QActionEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -43,8 +44,12 @@ private:
 };
 
 TLovelyMenu::TLovelyMenu(QObject* Parent)
-    : QObject(Parent), SelectFont("宋体", 9), SelectFontColor(Qt::white), CommonFont("宋体", 9),
-      CommonFontColor(Qt::black), SelectColor(0, 120, 215), LineColor(240, 240, 240), BackColor(Qt::white),
+    : QObject(Parent), SelectFont("宋体", 9),
+      SelectFontColor(QGuiApplication::palette().color(QPalette::HighlightedText)), CommonFont("宋体", 9),
+      CommonFontColor(QGuiApplication::palette().color(QPalette::WindowText)),
+      SelectColor(QGuiApplication::palette().color(QPalette::Highlight)),
+      LineColor(QGuiApplication::palette().color(QPalette::Button)),
+      BackColor(QGuiApplication::palette().color(QPalette::Base)),
       FStyle(std::make_unique<TMenuStyle>(*this)) {}
 
 TLovelyMenu::~TLovelyMenu() {

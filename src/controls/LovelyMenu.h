@@ -34,7 +34,10 @@ public:
     void SetPopupMenu(QMenu* Menu);
 
     const QImage& Picture() const { return FPicture; }
-    void SetPicture(const QImage& Value) { FPicture = Value; }
+    void SetPicture(const QImage& Value) {
+        FPicture = Value;
+        FBackgrounds.clear();
+    }
     int CenterX = 0, CenterY = 0;
     int SpaceLeft = 0, SpaceRight = 0, SpaceTop = 0, SpaceBottom = 0;
     QFont SelectFont;
