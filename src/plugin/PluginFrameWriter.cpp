@@ -148,10 +148,3 @@ TFrameBytes TPluginFrameWriter::TableSetupMessage(const TPluginTableSetupMessage
     return Writer.WriteBytes(Setup.Players.data(), Setup.Players.size() * sizeof(TPluginPlayerEntry))
         .Release();
 }
-
-TFrameBytes TPluginFrameWriter::SystemTextMessage(std::string_view Text) {
-    const std::string Gbk = Utf8ToGbk(CutToGbkBytes(Text, TPluginFrame::MaxSystemText));
-    TByteWriter Writer;
-    Writer.Write(std::uint8_t{TPluginFrame::SystemTextMessage}).WriteBytes(Gbk.data(), Gbk.size());
-    return Writer.Write(std::uint8_t{0}).Release();
-}

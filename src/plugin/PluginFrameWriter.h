@@ -62,6 +62,4 @@ public:
     // [255][0][setup values][table setup block][count][players]; at most
     // TPluginTableSetupMessage::MaxPlayers players.
     static TFrameBytes TableSetupMessage(const TPluginTableSetupMessage& Setup);
-    // [254][text, cut to TPluginFrame::MaxSystemText bytes][0].
-    static TFrameBytes SystemTextMessage(std::string_view Text);
 };

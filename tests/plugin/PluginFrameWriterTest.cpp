@@ -125,7 +125,6 @@ TEST(PluginFrameWriter, SmallFrames) {
         {"show table", W::ShowTable(1), {26, 1}},
         {"user value", W::UserValue(10001, -2), Join({{30}, Id10001, {0xFE, 0xFF, 0xFF, 0xFF}})},
         {"user text", W::UserText(10001, "你好"), Join({{31}, Id10001, NiHao, {0}})},
-        {"system text message", W::SystemTextMessage("你好"), Join({{254}, NiHao, {0}})},
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(Case.Written, Case.Expected) << Case.Name;
@@ -142,12 +141,6 @@ TEST(PluginFrameWriter, ServerDataRequestFillsTheWholeDataArea) {
 }
 
 TEST(PluginFrameWriter, TextsAreCutToTheirFieldsAtWholeCharacters) {
-    // 251 characters of two GBK bytes: the system text keeps 250 of them.
-    std::string Long;
-    for (int I = 0; I < 251; ++I)
-        Long += "你";
-    EXPECT_EQ(W::SystemTextMessage(Long).size(), 1u + 500u + 1u);
-
     // A counted string of 21 bytes holds 20 text bytes: "a" and nine characters.
     std::uint8_t Field[21];
     WriteCountedString("a游戏豆游戏豆游戏豆游戏豆", Field, sizeof Field);
