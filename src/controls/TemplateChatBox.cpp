@@ -1,34 +1,14 @@
 #include "TemplateChatBox.h"
 
-#include "PlatformColor.h"
-#include "SkinFont.h"
 #include "support/PluginThreadTimer.h"
 
-#include <QPainter>
-
-TTemplateChatBox::TTemplateChatBox(QWidget* Parent) : QWidget(Parent) {
-    FText.SetFont(SkinFont(9, false));
-    hide();
-}
-
-TTemplateChatBox::~TTemplateChatBox() = default;
-
-void TTemplateChatBox::Attach(TPluginThreadTimerMgr& Manager) {
-    if (FTimer) return;
-    FTimer = std::make_unique<TPluginThreadTimer>(Manager);
-    FTimer->SetInterval(1000);
-    FTimer->SetOnTimer([this](TPluginThreadTimer&) { TimerTick(); });
-}
+TTemplateChatBox::TTemplateChatBox(QWidget* Parent) : TPictureTextBox(Parent) {}
 
 void TTemplateChatBox::Configure(const TBitmapImageList* Emoticons, const TPngObject* Background,
                                  const TConfigTextBox& Layout) {
     FEmoticons = Emoticons;
-    FBackground = Background;
     FLayout = Layout;
-    resize(Background ? Background->Width() : 0, Background ? Background->Height() : 0);
-    if (FTimer) FTimer->SetInterval(Layout.ShowBoxMs);
-    FFontColor = PlatformColor(Layout.Font.FontColor);
-    FText.SetFont(SkinFont(Layout.Font.FontSize, Layout.Font.IsBold));
+    ConfigureBox(Background, Layout.ShowBoxMs, Layout.Font);
     FText.SetEmoticonSize(Emoticons ? QSize(Emoticons->Width(), Emoticons->Height()) : QSize());
 }
 
@@ -40,23 +20,14 @@ void TTemplateChatBox::ShowText(const std::string& Text) {
         if (Bracket >= 0) Shown.truncate(Bracket);
     }
     if (Shown.isEmpty()) return;
-    FText.Wrap(Shown, FLayout.Rect.Width);
-    if (FTimer) {
-        FTimer->SetEnabled(false);
-        FTimer->SetEnabled(true);
-    }
-    show();
-    update();
+    ShowWrapped(Shown, FLayout.Rect.Width);
 }
 
 void TTemplateChatBox::TimerTick() {
-    if (FTimer) FTimer->SetEnabled(false);
+    if (Timer()) Timer()->SetEnabled(false);
     hide();
 }
 
 void TTemplateChatBox::paintEvent(QPaintEvent*) {
-    QPainter Canvas(this);
-    if (FBackground && !FBackground->Empty()) Canvas.drawImage(0, 0, FBackground->Image());
-    Canvas.setPen(FFontColor);
-    FText.Paint(Canvas, FLayout.Rect, FLayout.LineInterval, FEmoticons);
+    PaintBox(FLayout.Rect, FLayout.LineInterval, FEmoticons);
 }

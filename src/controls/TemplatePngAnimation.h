@@ -3,18 +3,12 @@
 // frame and moves to each frame's offset.
 #pragma once
 
+#include "FrameAnimation.h"
 #include "resources/TemplateImageGlobalST.h"
 
-#include <QPoint>
-#include <QWidget>
-
 #include <functional>
-#include <memory>
 
-class TPluginThreadTimer;
-class TPluginThreadTimerMgr;
-
-class TTemplatePngAnimation : public QWidget {
+class TTemplatePngAnimation : public TFrameAnimation {
     Q_OBJECT
 public:
     using TNotifyEvent = std::function<void(TTemplatePngAnimation& Sender)>;
@@ -22,38 +16,21 @@ public:
     explicit TTemplatePngAnimation(QWidget* Parent = nullptr);
     ~TTemplatePngAnimation() override;
 
-    // Creates the timer once (stopped).
-    void Attach(TPluginThreadTimerMgr& Manager);
     // With frames, the control takes the first frame's picture size (0 x 0 without a picture).
     void SetFrames(const TPngAnimationPic& Frames);
     const TPngAnimationPic& Frames() const { return FFrames; }
-    bool Loop() const { return FLoop; }
-    void SetLoop(bool Value) { FLoop = Value; }
-
-    // Refused (false) while running; otherwise plays from frame 0 at Anchor and shows the control.
-    bool Start(QPoint Anchor);
-    // When running: stops, hides, goes back to frame 0 and fires the end event when asked.
-    void Stop(bool FireEvent);
-    bool IsRunning() const;
-    // What one tick of the timer does.
-    void TimerTick();
-
-    int FrameIndex() const { return FFrameIndex; }
-    QPoint Anchor() const { return FAnchor; }
-    TPluginThreadTimer* Timer() const { return FTimer.get(); }
 
     TNotifyEvent OnEnd;
 
 protected:
+    void ShowFirstFrame() override;
+    void FireEnd() override;
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    void ShowFrame();
+    const TPngAnimationFrame& Frame(int Index) const {
+        return FFrames.Frames[static_cast<std::size_t>(Index)];
+    }
 
-    std::unique_ptr<TPluginThreadTimer> FTimer;
     TPngAnimationPic FFrames;
-    QPoint FAnchor;
-    bool FLoop = false;
-    int FFrameIndex = 0;
-    int FTickCount = 0;
 };

@@ -1,68 +1,37 @@
 #include "TemplateTransAnimation.h"
 
 #include "platform/ErrorReporter.h"
-#include "support/PluginThreadTimer.h"
 
 #include <QPainter>
 
 #include <stdexcept>
 
-TTemplateTransAnimation::TTemplateTransAnimation(QWidget* Parent) : QWidget(Parent) {}
+TTemplateTransAnimation::TTemplateTransAnimation(QWidget* Parent) : TFrameAnimation(Parent) {}
 
 TTemplateTransAnimation::~TTemplateTransAnimation() = default;
 
-void TTemplateTransAnimation::Attach(TPluginThreadTimerMgr& Manager) {
-    if (FTimer) return;
-    FTimer = std::make_unique<TPluginThreadTimer>(Manager);
-    FTimer->SetInterval(1000);
-    FTimer->SetOnTimer([this](TPluginThreadTimer&) { TimerTick(); });
-}
-
 void TTemplateTransAnimation::SetFrames(const TTransAnimationPic& Frames) {
     FFrames = Frames;
+    std::vector<TFrameStep> Steps;
+    for (const TTransAnimationFrame& Frame : FFrames.Frames)
+        Steps.push_back({QPoint(Frame.X, Frame.Y), Frame.Ticks});
+    SetSteps(std::move(Steps), FFrames.Interval);
     if (FFrames.Bitmap) resize(FFrames.Bitmap->Width(), FFrames.Bitmap->Height());
 }
 
-bool TTemplateTransAnimation::IsRunning() const {
-    return FTimer && FTimer->Enabled();
-}
-
-bool TTemplateTransAnimation::Start(QPoint Anchor) {
-    if (IsRunning()) return false;
-    FAnchor = Anchor;
-    FFrameIndex = 0;
-    FTickCount = 0;
-    if (FTimer) {
-        FTimer->SetInterval(FFrames.Interval);
-        FTimer->SetEnabled(true);
-    }
+void TTemplateTransAnimation::ShowFirstFrame() {
     if (FFrames.Frames.empty()) {
         show();
     } else {
         ShowFrame();
     }
-    return true;
 }
 
-void TTemplateTransAnimation::Stop(bool FireEvent) {
-    if (!IsRunning()) return;
-    FTimer->SetEnabled(false);
-    hide();
-    FFrameIndex = 0;
-    FTickCount = 0;
-    if (FireEvent && OnEnd) OnEnd(*this);
+void TTemplateTransAnimation::FireEnd() {
+    if (OnEnd) OnEnd(*this);
 }
 
-void TTemplateTransAnimation::ShowFrame() {
-    const TTransAnimationFrame& Frame = FFrames.Frames[static_cast<std::size_t>(FFrameIndex)];
-    hide();
-    move(FAnchor + QPoint(Frame.X, Frame.Y));
-    CaptureUnder();
-    show();
-    update();
-}
-
-void TTemplateTransAnimation::CaptureUnder() {
+void TTemplateTransAnimation::BeforeShowFrame() {
     FUnder = QImage();
     if (!FFrames.Bitmap || !FFrames.Bitmap->Valid()) return;
     FUnder = QImage(FFrames.Bitmap->Width(), FFrames.Bitmap->Height(), QImage::Format_RGB32);
@@ -71,26 +40,6 @@ void TTemplateTransAnimation::CaptureUnder() {
     if (QWidget* Parent = parentWidget())
         Parent->render(&FUnder, QPoint(), QRegion(QRect(pos(), FUnder.size())),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
-}
-
-void TTemplateTransAnimation::TimerTick() {
-    ++FTickCount;
-    const int Count = static_cast<int>(FFrames.Frames.size());
-    if (FFrameIndex < 0 || FFrameIndex >= Count) {
-        Stop(true);
-        return;
-    }
-    if (FTickCount < FFrames.Frames[static_cast<std::size_t>(FFrameIndex)].Ticks) return;
-    ++FFrameIndex;
-    FTickCount = 0;
-    if (FFrameIndex < Count) {
-        ShowFrame();
-    } else if (!FLoop) {
-        Stop(true);
-    } else {
-        FFrameIndex = 0;
-        ShowFrame();
-    }
 }
 
 void TTemplateTransAnimation::BlendFrame(QImage& Background, const TCorvinBitmap& Bitmap,
@@ -114,8 +63,7 @@ void TTemplateTransAnimation::BlendFrame(QImage& Background, const TCorvinBitmap
 }
 
 void TTemplateTransAnimation::paintEvent(QPaintEvent*) {
-    if (!IsRunning() || !FFrames.Bitmap) return;
-    if (FFrameIndex < 0 || FFrameIndex >= static_cast<int>(FFrames.Frames.size())) return;
+    if (!FFrames.Bitmap || !HasCurrentFrame()) return;
     ReportingCall([&] {
         const TCorvinBitmap& Bitmap = *FFrames.Bitmap;
         if (!Bitmap.Valid()) throw std::runtime_error("非法图片");
@@ -126,7 +74,7 @@ void TTemplateTransAnimation::paintEvent(QPaintEvent*) {
                            : QImage(Bitmap.Width(), Bitmap.Height(), QImage::Format_RGB32);
         if (Under.isNull()) throw std::runtime_error("系统内存不足");
         if (Under.cacheKey() != FUnder.cacheKey()) Under.fill(Qt::black);
-        BlendFrame(Under, Bitmap, FFrames.Frames[static_cast<std::size_t>(FFrameIndex)]);
+        BlendFrame(Under, Bitmap, Frame(FrameIndex()));
         QPainter Canvas(this);
         Canvas.drawImage(0, 0, Under);
     });

@@ -6,18 +6,14 @@
 // is hidden each time it moves to a frame.
 #pragma once
 
+#include "FrameAnimation.h"
 #include "resources/CorvinBitmap.h"
 
-#include <QPoint>
-#include <QWidget>
+#include <QImage>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
-
-class TPluginThreadTimer;
-class TPluginThreadTimerMgr;
 
 struct TTransAnimationFrame {
     std::int32_t X = 0, Y = 0;   // offset from the anchor
@@ -39,7 +35,7 @@ constexpr std::uint8_t TransBlend(std::uint8_t Alpha, std::uint8_t Pixel, std::u
     return static_cast<std::uint8_t>((Alpha * Pixel + (255 - Alpha) * Background + 255) / 256);
 }
 
-class TTemplateTransAnimation : public QWidget {
+class TTemplateTransAnimation : public TFrameAnimation {
     Q_OBJECT
 public:
     using TNotifyEvent = std::function<void(TTemplateTransAnimation& Sender)>;
@@ -47,20 +43,9 @@ public:
     explicit TTemplateTransAnimation(QWidget* Parent = nullptr);
     ~TTemplateTransAnimation() override;
 
-    void Attach(TPluginThreadTimerMgr& Manager);
     // The control takes the bitmap's size.
     void SetFrames(const TTransAnimationPic& Frames);
     const TTransAnimationPic& Frames() const { return FFrames; }
-    bool Loop() const { return FLoop; }
-    void SetLoop(bool Value) { FLoop = Value; }
-
-    bool Start(QPoint Anchor);
-    void Stop(bool FireEvent);
-    bool IsRunning() const;
-    void TimerTick();
-
-    int FrameIndex() const { return FFrameIndex; }
-    TPluginThreadTimer* Timer() const { return FTimer.get(); }
 
     // Blends the frame's bitmap over Background (the area under the control, 32-bit), in place. Raises
     // "非法图片" for an empty bitmap and "系统内存不足" when the background has another size.
@@ -70,19 +55,17 @@ public:
     TNotifyEvent OnEnd;
 
 protected:
+    void ShowFirstFrame() override;
+    void FireEnd() override;
+    // Takes a picture of what lies under the control: its parent and siblings drawn without it.
+    void BeforeShowFrame() override;
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    // Moves to the current frame's place and takes a picture of what lies there.
-    void ShowFrame();
-    // What lies under the control: its parent and siblings drawn without it (it is hidden meanwhile).
-    void CaptureUnder();
+    const TTransAnimationFrame& Frame(int Index) const {
+        return FFrames.Frames[static_cast<std::size_t>(Index)];
+    }
 
-    std::unique_ptr<TPluginThreadTimer> FTimer;
     TTransAnimationPic FFrames;
-    QPoint FAnchor;
-    bool FLoop = false;
-    int FFrameIndex = 0;
-    int FTickCount = 0;
     QImage FUnder;
 };
