@@ -8,9 +8,7 @@ TFrameAnimation::~TFrameAnimation() = default;
 
 void TFrameAnimation::Attach(TPluginThreadTimerMgr& Manager) {
     if (FTimer) return;
-    FTimer = std::make_unique<TPluginThreadTimer>(Manager);
-    FTimer->SetInterval(1000);
-    FTimer->SetOnTimer([this](TPluginThreadTimer&) { TimerTick(); });
+    FTimer = TPluginThreadTimer::Create(Manager, 1000, [this](TPluginThreadTimer&) { TimerTick(); });
 }
 
 void TFrameAnimation::SetSteps(std::vector<TFrameStep> Steps, int Interval) {

@@ -15,9 +15,7 @@ TPictureTextBox::~TPictureTextBox() = default;
 
 void TPictureTextBox::Attach(TPluginThreadTimerMgr& Manager) {
     if (FTimer) return;
-    FTimer = std::make_unique<TPluginThreadTimer>(Manager);
-    FTimer->SetInterval(1000);
-    FTimer->SetOnTimer([this](TPluginThreadTimer&) { TimerTick(); });
+    FTimer = TPluginThreadTimer::Create(Manager, 1000, [this](TPluginThreadTimer&) { TimerTick(); });
 }
 
 void TPictureTextBox::ConfigureBox(const TPngObject* Background, int Interval, const TConfigFont& Font) {

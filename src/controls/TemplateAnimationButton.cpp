@@ -14,9 +14,7 @@ TTemplateAnimationButton::~TTemplateAnimationButton() = default;
 
 void TTemplateAnimationButton::Attach(TPluginThreadTimerMgr& Manager) {
     if (FTimer) return;
-    FTimer = std::make_unique<TPluginThreadTimer>(Manager);
-    FTimer->SetInterval(1000);
-    FTimer->SetOnTimer([this](TPluginThreadTimer&) { TimerTick(); });
+    FTimer = TPluginThreadTimer::Create(Manager, 1000, [this](TPluginThreadTimer&) { TimerTick(); });
 }
 
 void TTemplateAnimationButton::SetSkin(const TPluginPictureButtonSkin* Skin) {

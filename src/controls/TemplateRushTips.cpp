@@ -55,9 +55,8 @@ TTemplateRushTips::~TTemplateRushTips() = default;
 void TTemplateRushTips::Attach(TPluginThreadTimerMgr& Manager) {
     TTemplateTransAnimation::Attach(Manager);
     if (FCheckTimer) return;
-    FCheckTimer = std::make_unique<TPluginThreadTimer>(Manager);
-    FCheckTimer->SetInterval(CCheckInterval);
-    FCheckTimer->SetOnTimer([this](TPluginThreadTimer&) { CheckTick(); });
+    FCheckTimer =
+        TPluginThreadTimer::Create(Manager, CCheckInterval, [this](TPluginThreadTimer&) { CheckTick(); });
 }
 
 void TTemplateRushTips::Configure(const TRushTipsConfig& Config) {

@@ -34,9 +34,7 @@ void TTemplateTimerNumber::FitBackground() {
 
 void TTemplateTimerNumber::Attach(TPluginThreadTimerMgr& Manager) {
     if (!FTimer) {
-        FTimer = std::make_unique<TPluginThreadTimer>(Manager);
-        FTimer->SetInterval(1000);
-        FTimer->SetOnTimer([this](TPluginThreadTimer&) { TimerTick(); });
+        FTimer = TPluginThreadTimer::Create(Manager, 1000, [this](TPluginThreadTimer&) { TimerTick(); });
     }
     if (parentWidget() && FArrow && !FArrow->parentWidget()) FArrow->setParent(parentWidget());
 }

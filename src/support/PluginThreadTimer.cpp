@@ -41,6 +41,14 @@ TPluginThreadTimer::~TPluginThreadTimer() {
     FManager->RemoveTimer(*this);
 }
 
+std::unique_ptr<TPluginThreadTimer> TPluginThreadTimer::Create(TPluginThreadTimerMgr& Manager,
+                                                               std::int32_t Interval, TTimerEvent Handler) {
+    auto Timer = std::make_unique<TPluginThreadTimer>(Manager);
+    Timer->SetInterval(Interval);
+    Timer->SetOnTimer(std::move(Handler));
+    return Timer;
+}
+
 TPluginThreadTimer* TPluginThreadTimer::FindTimer(std::int64_t Id) {
     const auto Found = LiveTimers().find(Id);
     return Found == LiveTimers().end() ? nullptr : Found->second;

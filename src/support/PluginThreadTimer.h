@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class TPluginThreadTimerMgr;
 
@@ -20,6 +21,10 @@ public:
     ~TPluginThreadTimer();
     TPluginThreadTimer(const TPluginThreadTimer&) = delete;
     TPluginThreadTimer& operator=(const TPluginThreadTimer&) = delete;
+
+    // A disabled timer on Manager with the given Interval and Handler, ready to be enabled.
+    static std::unique_ptr<TPluginThreadTimer> Create(TPluginThreadTimerMgr& Manager, std::int32_t Interval,
+                                                      TTimerEvent Handler);
 
     // Every change restarts the period from now. Enabling twice is one enabling.
     void SetEnabled(bool Value);
