@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -27,6 +28,21 @@ QColor InState(const QColor& Colour, int State) {
     default:
         return Colour;
     }
+}
+
+// Paints the four states of a button (normal, hover, pressed, disabled) on pictures of one size.
+std::vector<QImage> PaintStates(QSize Size, const std::function<void(QPainter&, int State)>& Paint) {
+    std::vector<QImage> States;
+    for (int State = 0; State < SStates; ++State) {
+        QImage Image = TSkinPaint::NewImage(Size);
+        {
+            QPainter P(&Image);
+            TSkinPaint::Prepare(P);
+            Paint(P, State);
+        }
+        States.push_back(Image);
+    }
+    return States;
 }
 
 void DrawGear(QPainter& P, QPointF C, double R) {
@@ -87,28 +103,18 @@ std::vector<QImage> TButtonArt::Caption(QSize Size, const QString& Text, TButton
     }
     const double FontSize =
         std::min(Size.height() * 0.46, Size.width() * 0.86 / std::max<qsizetype>(2, Text.size()));
-    std::vector<QImage> States;
-    for (int State = 0; State < SStates; ++State) {
-        QImage Image = TSkinPaint::NewImage(Size);
-        QPainter P(&Image);
-        TSkinPaint::Prepare(P);
+    return PaintStates(Size, [&](QPainter& P, int State) {
         const QRectF Box = QRectF(QPointF(0, 0), Size).adjusted(3, 3, -3, -4);
         Body(P, Box, Box.height() * 0.32, Top, Bottom, State);
         const QRectF TextBox = State == 2 ? Box.translated(0, 1) : Box;
         const QColor Outline = State == 3 ? QColor(110, 110, 110) : TSkinPaint::Darker(Bottom, 0.55);
         const QColor Fill = State == 3 ? QColor(230, 230, 230) : QColor(255, 255, 255);
         TSkinPaint::ShadowedText(P, TextBox, Text, TSkinPaint::Font(FontSize), Fill, Outline, FontSize / 12);
-        States.push_back(Image);
-    }
-    return States;
+    });
 }
 
 std::vector<QImage> TButtonArt::Tab(QSize Size, const QString& Text) const {
-    std::vector<QImage> States;
-    for (int State = 0; State < SStates; ++State) {
-        QImage Image = TSkinPaint::NewImage(Size);
-        QPainter P(&Image);
-        TSkinPaint::Prepare(P);
+    return PaintStates(Size, [&](QPainter& P, int State) {
         const QRectF Box = QRectF(QPointF(0, 0), Size).adjusted(1, 1, -1, -1);
         const QColor Top = InState(TSkinPaint::Lighter(FScheme.FrameMid, 0.1), State);
         const QColor Bottom = InState(FScheme.FrameDark, State);
@@ -117,17 +123,11 @@ std::vector<QImage> TButtonArt::Tab(QSize Size, const QString& Text) const {
         TSkinPaint::OutlinedText(P, State == 2 ? Box.translated(0, 1) : Box, Text, TSkinPaint::Font(13),
                                  State == 3 ? QColor(200, 200, 200) : FScheme.TitleText, QColor(0, 0, 0, 120),
                                  1);
-        States.push_back(Image);
-    }
-    return States;
+    });
 }
 
 std::vector<QImage> TButtonArt::Title(TTitleIcon Icon) const {
-    std::vector<QImage> States;
-    for (int State = 0; State < SStates; ++State) {
-        QImage Image = TSkinPaint::NewImage(G::TitleButton);
-        QPainter P(&Image);
-        TSkinPaint::Prepare(P);
+    return PaintStates(G::TitleButton, [&](QPainter& P, int State) {
         const QRectF Box = QRectF(QPointF(0, 0), G::TitleButton).adjusted(0.5, 0.5, -0.5, -0.5);
         const bool Alarm = Icon == TTitleIcon::Close && (State == 1 || State == 2);
         const QColor Top = Alarm ? QColor(240, 90, 70) : TSkinPaint::Lighter(FScheme.FrameMid, 0.12);
@@ -179,17 +179,11 @@ std::vector<QImage> TButtonArt::Title(TTitleIcon Icon) const {
             P.drawLine(C + QPointF(5, -5), C + QPointF(-5, 5));
             break;
         }
-        States.push_back(Image);
-    }
-    return States;
+    });
 }
 
 std::vector<QImage> TButtonArt::Close(QSize Size) const {
-    std::vector<QImage> States;
-    for (int State = 0; State < SStates; ++State) {
-        QImage Image = TSkinPaint::NewImage(Size);
-        QPainter P(&Image);
-        TSkinPaint::Prepare(P);
+    return PaintStates(Size, [&](QPainter& P, int State) {
         const QRectF Box = QRectF(QPointF(0, 0), Size).adjusted(1, 1, -1, -1);
         const QRectF Face = State == 2 ? Box.translated(0, 1) : Box;
         P.setPen(QPen(QColor(255, 236, 200), 1.5));
@@ -202,17 +196,11 @@ std::vector<QImage> TButtonArt::Close(QSize Size) const {
         const double D = Size.width() * 0.18;
         P.drawLine(Face.center() + QPointF(-D, -D), Face.center() + QPointF(D, D));
         P.drawLine(Face.center() + QPointF(D, -D), Face.center() + QPointF(-D, D));
-        States.push_back(Image);
-    }
-    return States;
+    });
 }
 
 std::vector<QImage> TButtonArt::ChatIcon(TChatIcon Icon) const {
-    std::vector<QImage> States;
-    for (int State = 0; State < SStates; ++State) {
-        QImage Image = TSkinPaint::NewImage(G::ChatIcon);
-        QPainter P(&Image);
-        TSkinPaint::Prepare(P);
+    return PaintStates(G::ChatIcon, [&](QPainter& P, int State) {
         const QRectF Box = QRectF(QPointF(0, 0), G::ChatIcon).adjusted(0.5, 0.5, -0.5, -0.5);
         TSkinPaint::GlossyBox(P, State == 2 ? Box.translated(0, 1) : Box, 4,
                               InState(TSkinPaint::Lighter(FScheme.FrameMid, 0.15), State),
@@ -250,17 +238,11 @@ std::vector<QImage> TButtonArt::ChatIcon(TChatIcon Icon) const {
                                      TSkinPaint::Font(14), Ink, QColor(0, 0, 0, 90), 0.8);
             break;
         }
-        States.push_back(Image);
-    }
-    return States;
+    });
 }
 
 std::vector<QImage> TButtonArt::ChatSend() const {
-    std::vector<QImage> States;
-    for (int State = 0; State < SStates; ++State) {
-        QImage Image = TSkinPaint::NewImage(G::ChatSend);
-        QPainter P(&Image);
-        TSkinPaint::Prepare(P);
+    return PaintStates(G::ChatSend, [&](QPainter& P, int State) {
         const QRectF Box = QRectF(QPointF(0, 0), G::ChatSend).adjusted(0.5, 0.5, -0.5, -0.5);
         TSkinPaint::GlossyBox(P, State == 2 ? Box.translated(0, 1) : Box, 5,
                               InState(FScheme.ButtonTop, State), InState(FScheme.ButtonBottom, State),
@@ -269,31 +251,19 @@ std::vector<QImage> TButtonArt::ChatSend() const {
                                  TSkinPaint::Font(13),
                                  State == 3 ? QColor(235, 235, 235) : QColor(255, 255, 255),
                                  TSkinPaint::Darker(FScheme.ButtonBottom, 0.5), 1);
-        States.push_back(Image);
-    }
-    return States;
+    });
 }
 
 std::vector<QImage> TButtonArt::DialogButton() const {
-    std::vector<QImage> States;
-    for (int State = 0; State < SStates; ++State) {
-        QImage Image = TSkinPaint::NewImage(G::DialogButton);
-        QPainter P(&Image);
-        TSkinPaint::Prepare(P);
+    return PaintStates(G::DialogButton, [&](QPainter& P, int State) {
         const QRectF Box = QRectF(QPointF(0, 0), G::DialogButton).adjusted(0.5, 0.5, -0.5, -0.5);
         TSkinPaint::GlossyBox(P, Box, 6, InState(TSkinPaint::Lighter(FScheme.FrameLight, 0.2), State),
                               InState(FScheme.FrameMid, State), FScheme.Trim, 1, 0.35);
-        States.push_back(Image);
-    }
-    return States;
+    });
 }
 
 std::vector<QImage> TButtonArt::DialogClose() const {
-    std::vector<QImage> States;
-    for (int State = 0; State < SStates; ++State) {
-        QImage Image = TSkinPaint::NewImage(G::DialogClose);
-        QPainter P(&Image);
-        TSkinPaint::Prepare(P);
+    return PaintStates(G::DialogClose, [&](QPainter& P, int State) {
         const QRectF Box = QRectF(QPointF(0, 0), G::DialogClose).adjusted(0.5, 0.5, -0.5, -0.5);
         const bool Alarm = State == 1 || State == 2;
         TSkinPaint::GlossyBox(P, Box, 4, InState(Alarm ? QColor(240, 90, 70) : FScheme.FrameLight, State),
@@ -303,9 +273,7 @@ std::vector<QImage> TButtonArt::DialogClose() const {
         const QPointF C = Box.center();
         P.drawLine(C + QPointF(-4, -4), C + QPointF(4, 4));
         P.drawLine(C + QPointF(4, -4), C + QPointF(-4, 4));
-        States.push_back(Image);
-    }
-    return States;
+    });
 }
 
 QImage TButtonArt::Strip(const std::vector<QImage>& Tiles, int Gap) {
