@@ -43,3 +43,14 @@ void SaveShot(const QImage& Picture, const QString& Name) {
     QDir().mkpath("/tmp/controls-shots");
     Picture.save("/tmp/controls-shots/" + Name + ".png");
 }
+
+TConfigScrollBar ScrollBarColours() {
+    TConfigScrollBar C;
+    C.MainColor = Rgb(120, 160, 220);
+    C.LightColor = Rgb(240, 240, 250);
+    C.DarkColor = Rgb(40, 60, 100);
+    C.ArrowColor = Rgb(200, 0, 0);
+    C.BackBarColor = Rgb(230, 230, 200);
+    C.CornerColor = Rgb(0, 128, 0);
+    return C;
+}

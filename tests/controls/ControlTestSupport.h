@@ -3,6 +3,9 @@
 #pragma once
 
 #include "resources/PngObject.h"
+#include "resources/TemplatePicConfigST.h"
+
+#include <cstdint>
 
 #include <QColor>
 #include <QImage>
@@ -19,3 +22,10 @@ TPngObject PngPicture(const QImage& Picture);
 QImage Grab(QWidget& Widget, const QColor& Background = Qt::white);
 // Saves the picture as /tmp/controls-shots/<Name>.png.
 void SaveShot(const QImage& Picture, const QString& Name);
+
+// A platform colour value: red in the lowest byte.
+constexpr std::int32_t Rgb(int R, int G, int B) {
+    return R | (G << 8) | (B << 16);
+}
+// The scroll bar colours the scroll bar tests skin with.
+TConfigScrollBar ScrollBarColours();

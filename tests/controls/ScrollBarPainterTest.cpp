@@ -12,22 +12,6 @@
 
 namespace {
 
-// Platform colour values: red in the lowest byte.
-constexpr std::int32_t Rgb(int R, int G, int B) {
-    return R | (G << 8) | (B << 16);
-}
-
-TConfigScrollBar Colours() {
-    TConfigScrollBar C;
-    C.MainColor = Rgb(120, 160, 220);
-    C.LightColor = Rgb(240, 240, 250);
-    C.DarkColor = Rgb(40, 60, 100);
-    C.ArrowColor = Rgb(200, 0, 0);
-    C.BackBarColor = Rgb(230, 230, 200);
-    C.CornerColor = Rgb(0, 128, 0);
-    return C;
-}
-
 const QColor Background(1, 2, 3);
 
 QImage Canvas(int Width, int Height) {
@@ -113,7 +97,7 @@ TEST(XPGradientSteps, StepsTowardZeroAndHandlesEdgeCases) {
 
 class XPPainter : public testing::Test {
 protected:
-    TCVScrollBarSkinCacher Cacher{1, Colours()};
+    TCVScrollBarSkinCacher Cacher{1, ScrollBarColours()};
     TCVXPScrollBarSkinner Painter{Cacher};
 };
 
@@ -126,8 +110,8 @@ TEST_F(XPPainter, ArrowButtonFrameGlossAndChevron) {
     QImage Picture = Canvas(16, 16);
     Painter.DrawArrowButton(Picture, QRect(0, 0, 16, 16), 0, TCVScrollBarSkinner::CArrowLeft, 0);
     SaveShot(Picture.scaled(128, 128), "scrollbar-xp-arrow");
-    const QColor Light = PlatformColor(Colours().LightColor), Dark = PlatformColor(Colours().DarkColor);
-    const QColor Arrow = PlatformColor(Colours().ArrowColor);
+    const QColor Light = PlatformColor(ScrollBarColours().LightColor), Dark = PlatformColor(ScrollBarColours().DarkColor);
+    const QColor Arrow = PlatformColor(ScrollBarColours().ArrowColor);
     for (const TPixelCase& P : std::vector<TPixelCase>{{{0, 14}, Painter.Tone(30)},
                                                        {{15, 7}, Painter.Tone(80)},
                                                        {{15, 12}, Painter.Tone(80)},
@@ -169,7 +153,7 @@ TEST_F(XPPainter, ChevronTipsPointTheirWay) {
          std::vector<TChevronCase>{{0, {4, 7}}, {1, {10, 7}}, {2, {7, 4}}, {3, {7, 10}}}) {
         QImage Picture = Canvas(16, 16);
         Painter.DrawArrowButton(Picture, QRect(0, 0, 16, 16), 0, Case.Kind, Case.Kind < 2 ? 0 : 1);
-        EXPECT_EQ(Picture.pixelColor(Case.Tip), PlatformColor(Colours().ArrowColor)) << Case.Kind;
+        EXPECT_EQ(Picture.pixelColor(Case.Tip), PlatformColor(ScrollBarColours().ArrowColor)) << Case.Kind;
     }
 }
 
@@ -177,11 +161,11 @@ TEST_F(XPPainter, AnOddThicknessLeavesTheFirstRowOrColumn) {
     QImage Horizontal = Canvas(16, 17);
     Painter.DrawArrowButton(Horizontal, QRect(0, 0, 16, 17), 0, TCVScrollBarSkinner::CArrowLeft, 0);
     EXPECT_EQ(Horizontal.pixelColor(8, 0), Background);
-    EXPECT_EQ(Horizontal.pixelColor(8, 1), PlatformColor(Colours().LightColor));
+    EXPECT_EQ(Horizontal.pixelColor(8, 1), PlatformColor(ScrollBarColours().LightColor));
     QImage Vertical = Canvas(17, 16);
     Painter.DrawTrack(Vertical, QRect(0, 0, 17, 16), 0, 1);
     EXPECT_EQ(Vertical.pixelColor(0, 8), Background);
-    EXPECT_EQ(Vertical.pixelColor(1, 8), PlatformColor(Colours().BackBarColor));
+    EXPECT_EQ(Vertical.pixelColor(1, 8), PlatformColor(ScrollBarColours().BackBarColor));
 }
 
 TEST_F(XPPainter, ADisabledArrowButtonIsGrey) {
@@ -199,7 +183,7 @@ TEST_F(XPPainter, HorizontalThumbHasItsHighlightAndGrip) {
     QImage Picture = Canvas(40, 16);
     Painter.DrawThumb(Picture, QRect(0, 0, 40, 16), 0);
     SaveShot(Picture.scaled(160, 64), "scrollbar-xp-thumb");
-    const QColor Main = PlatformColor(Colours().MainColor);
+    const QColor Main = PlatformColor(ScrollBarColours().MainColor);
     for (const TPixelCase& P : std::vector<TPixelCase>{
              {{1, 1}, Painter.Tone(20)},
              {{37, 13}, Painter.Tone(20)},
@@ -213,7 +197,7 @@ TEST_F(XPPainter, HorizontalThumbHasItsHighlightAndGrip) {
              {{23, 10}, Painter.Tone(80)},
              {{30, 2}, Painter.White(70)},
              {{30, 12}, Painter.White(90)},
-             {{37, 7}, TCVXPScrollBarSkinner::Blend(Main, PlatformColor(Colours().DarkColor), 5)}})
+             {{37, 7}, TCVXPScrollBarSkinner::Blend(Main, PlatformColor(ScrollBarColours().DarkColor), 5)}})
         EXPECT_EQ(Picture.pixelColor(P.At), P.Expected) << P.At.x() << "," << P.At.y();
 }
 
@@ -221,7 +205,7 @@ TEST_F(XPPainter, VerticalThumbTurnsHighlightAndGrip) {
     QImage Picture = Canvas(16, 40);
     Painter.DrawThumb(Picture, QRect(0, 0, 16, 40), 1);
     for (const TPixelCase& P : std::vector<TPixelCase>{{{2, 2}, Painter.White(50)},
-                                                       {{12, 2}, PlatformColor(Colours().MainColor)},
+                                                       {{12, 2}, PlatformColor(ScrollBarColours().MainColor)},
                                                        {{4, 16}, Painter.Tone(10)},
                                                        {{5, 17}, Painter.Tone(80)},
                                                        {{2, 30}, Painter.White(70)},
@@ -239,7 +223,7 @@ TEST_F(XPPainter, AShortThumbHasNoGrip) {
 
 class StdPainter : public testing::Test {
 protected:
-    TCVScrollBarSkinCacher Cacher{0, Colours()};
+    TCVScrollBarSkinCacher Cacher{0, ScrollBarColours()};
     TCVStdScrollBarSkinner Painter{Cacher};
 };
 
@@ -247,7 +231,7 @@ TEST_F(StdPainter, ButtonFaceEdgesAndTriangle) {
     QImage Picture = Canvas(17, 17);
     Painter.DrawArrowButton(Picture, QRect(0, 0, 17, 17), 0, TCVScrollBarSkinner::CArrowDown, 1);
     SaveShot(Picture.scaled(136, 136), "scrollbar-std-arrow");
-    const QColor Light = PlatformColor(Colours().LightColor), Dark = PlatformColor(Colours().DarkColor);
+    const QColor Light = PlatformColor(ScrollBarColours().LightColor), Dark = PlatformColor(ScrollBarColours().DarkColor);
     // d = 3, tip at (8, (0 + 17 + 1) / 2 + 1) = (8, 10), base 3 above from 5 to 11.
     for (const TPixelCase& P : std::vector<TPixelCase>{{{0, 0}, Light},
                                                        {{0, 8}, Light},
@@ -255,22 +239,22 @@ TEST_F(StdPainter, ButtonFaceEdgesAndTriangle) {
                                                        {{16, 8}, Dark},
                                                        {{8, 16}, Dark},
                                                        {{16, 0}, Dark},
-                                                       {{3, 3}, PlatformColor(Colours().MainColor)},
-                                                       {{8, 10}, PlatformColor(Colours().ArrowColor)},
-                                                       {{5, 7}, PlatformColor(Colours().ArrowColor)},
-                                                       {{11, 7}, PlatformColor(Colours().ArrowColor)}})
+                                                       {{3, 3}, PlatformColor(ScrollBarColours().MainColor)},
+                                                       {{8, 10}, PlatformColor(ScrollBarColours().ArrowColor)},
+                                                       {{5, 7}, PlatformColor(ScrollBarColours().ArrowColor)},
+                                                       {{11, 7}, PlatformColor(ScrollBarColours().ArrowColor)}})
         EXPECT_EQ(Picture.pixelColor(P.At), P.Expected) << P.At.x() << "," << P.At.y();
-    EXPECT_NE(Picture.pixelColor(8, 11), PlatformColor(Colours().ArrowColor));
+    EXPECT_NE(Picture.pixelColor(8, 11), PlatformColor(ScrollBarColours().ArrowColor));
 }
 
 TEST_F(StdPainter, TrackThumbAndDisabledLook) {
     QImage Picture = Canvas(60, 17);
     Painter.DrawTrack(Picture, QRect(0, 0, 60, 17), 1, 0);
-    EXPECT_EQ(Picture.pixelColor(30, 8), PlatformColor(Colours().BackBarColor));
+    EXPECT_EQ(Picture.pixelColor(30, 8), PlatformColor(ScrollBarColours().BackBarColor));
     Painter.DrawThumb(Picture, QRect(20, 0, 20, 17), 0);
-    EXPECT_EQ(Picture.pixelColor(20, 0), PlatformColor(Colours().LightColor));
-    EXPECT_EQ(Picture.pixelColor(30, 8), PlatformColor(Colours().MainColor));
-    EXPECT_EQ(Picture.pixelColor(39, 16), PlatformColor(Colours().DarkColor));
+    EXPECT_EQ(Picture.pixelColor(20, 0), PlatformColor(ScrollBarColours().LightColor));
+    EXPECT_EQ(Picture.pixelColor(30, 8), PlatformColor(ScrollBarColours().MainColor));
+    EXPECT_EQ(Picture.pixelColor(39, 16), PlatformColor(ScrollBarColours().DarkColor));
     Painter.DrawArrowButton(Picture, QRect(0, 0, 17, 17), TCVScrollBarSkinner::CDisabled, 0, 0);
     for (int y = 0; y < 17; ++y)
         for (int x = 0; x < 17; ++x)
@@ -278,7 +262,7 @@ TEST_F(StdPainter, TrackThumbAndDisabledLook) {
 }
 
 TEST(ScrollBarSkinner, TheStyleNumbersLowBitsPickThePainter) {
-    const TCVScrollBarSkinCacher Xp(0x81, Colours()), Std(0x80, Colours());
+    const TCVScrollBarSkinCacher Xp(0x81, ScrollBarColours()), Std(0x80, ScrollBarColours());
     EXPECT_NE(dynamic_cast<TCVXPScrollBarSkinner*>(TCVScrollBarSkinner::Create(Xp).get()), nullptr);
     EXPECT_NE(dynamic_cast<TCVStdScrollBarSkinner*>(TCVScrollBarSkinner::Create(Std).get()), nullptr);
 }

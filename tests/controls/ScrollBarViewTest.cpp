@@ -17,28 +17,13 @@
 
 namespace {
 
-constexpr std::int32_t Rgb(int R, int G, int B) {
-    return R | (G << 8) | (B << 16);
-}
-
-TConfigScrollBar Colours() {
-    TConfigScrollBar C;
-    C.MainColor = Rgb(120, 160, 220);
-    C.LightColor = Rgb(240, 240, 250);
-    C.DarkColor = Rgb(40, 60, 100);
-    C.ArrowColor = Rgb(200, 0, 0);
-    C.BackBarColor = Rgb(230, 230, 200);
-    C.CornerColor = Rgb(0, 128, 0);
-    return C;
-}
-
 class SkinnedList : public testing::Test {
 protected:
     void SetUp() override {
         List->resize(200, 120);
         Form.resize(300, 200);
         Form.show();
-        Replacer.Replace({List}, 1, Colours());
+        Replacer.Replace({List}, 1, ScrollBarColours());
     }
     void Fill(int Count, const QString& Text = "项目") {
         for (int i = 0; i < Count; ++i)
@@ -52,7 +37,7 @@ protected:
     std::pair<int, int> ThumbRows() {
         const QImage Shot = Grab(Bar());
         int First = -1, Last = -1;
-        const QColor Track = PlatformColor(Colours().BackBarColor);
+        const QColor Track = PlatformColor(ScrollBarColours().BackBarColor);
         for (int y = 17; y < Shot.height() - 17; ++y)
             if (Shot.pixelColor(8, y) != Track) {
                 if (First < 0) First = y;
@@ -85,7 +70,7 @@ TEST_F(SkinnedList, ALongListShowsTheSkinnedBarWithItsThumbAtTheTop) {
     EXPECT_EQ(Bar().width(), TCVScrollBarStyle::CExtent);
     const QImage Shot = Grab(Bar());
     SaveShot(Shot, "scrollbar-list-vertical");
-    EXPECT_EQ(Shot.pixelColor(8, 0), PlatformColor(Colours().LightColor)); // top of the up button (odd width)
+    EXPECT_EQ(Shot.pixelColor(8, 0), PlatformColor(ScrollBarColours().LightColor)); // top of the up button (odd width)
     const auto [First, Last] = ThumbRows();
     EXPECT_EQ(First, 17);
     EXPECT_GT(Last, First + 2);
@@ -153,7 +138,7 @@ TEST_F(SkinnedList, BothBarsShowTheCornerInItsColour) {
     EXPECT_EQ(Square.size(), QSize(17, 17));
     EXPECT_EQ(Square.topLeft(),
               List->horizontalScrollBar()->mapTo(List, QPoint(List->horizontalScrollBar()->width(), 0)));
-    EXPECT_EQ(Shot.pixelColor(Square.center()), PlatformColor(Colours().CornerColor));
+    EXPECT_EQ(Shot.pixelColor(Square.center()), PlatformColor(ScrollBarColours().CornerColor));
     EXPECT_TRUE(Corner()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
@@ -167,7 +152,7 @@ TEST_F(SkinnedList, ResizingLaysTheBarOutAgain) {
 
 TEST(ScrollBarLayout, AShortBarHasTwoHalfButtonsAndNoThumb) {
     QScrollBar Bar(Qt::Horizontal);
-    const TCVScrollBarSkinCacher Cacher(1, Colours());
+    const TCVScrollBarSkinCacher Cacher(1, ScrollBarColours());
     const auto Painter = TCVScrollBarSkinner::Create(Cacher);
     TCVScrollBarStyle Style(*Painter, nullptr);
     Bar.setStyle(&Style);
@@ -200,8 +185,8 @@ TEST(ScrollbarReplacer, ForgetsDestroyedViewsAndGivesTheOthersTheirBarsBack) {
     QStyle* Plain = Text->verticalScrollBar()->style();
     {
         TPluginScrollbarReplacer Replacer;
-        Replacer.Replace({List, Text, nullptr}, 1, Colours());
-        Replacer.Replace({Text}, 0, Colours()); // already skinned
+        Replacer.Replace({List, Text, nullptr}, 1, ScrollBarColours());
+        Replacer.Replace({Text}, 0, ScrollBarColours()); // already skinned
         EXPECT_EQ(Replacer.Replacers().Count(), 2);
         EXPECT_EQ(Replacer.Replacers().Find(Text)->Cacher().Style(), 1);
         EXPECT_NE(Text->verticalScrollBar()->style(), Plain);
