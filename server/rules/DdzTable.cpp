@@ -1,11 +1,10 @@
-#include "server/DdzTable.h"
+#include "server/rules/DdzTable.h"
 
 #include "cards/TemplateHintCycle.h"
-#include "game/TemplateGameReader.h"
-#include "platform/ByteStream.h"
-#include "server/DdzResult.h"
+#include "server/rules/DdzResult.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -390,26 +389,22 @@ void TDdzTable::DefaultDecision(TDdzMessages& Out, TTime Now) {
 
 // ---- Helpers
 
+TDdzMessages TDdzTable::Apply(std::int32_t Seat, const TDdzQuest& Quest, TTime Now) {
+    return std::visit(
+        [&](const auto& Packet) -> TDdzMessages {
+            using T = std::decay_t<decltype(Packet)>;
+            if constexpr (std::is_same_v<T, TPacketQuestDeclare>) return Declare(Seat, Packet, Now);
+            else if constexpr (std::is_same_v<T, TPacketQuestRobLord>) return RobLord(Seat, Packet, Now);
+            else if constexpr (std::is_same_v<T, TPacketQuestMingPai>) return MingPai(Seat, Packet, Now);
+            else if constexpr (std::is_same_v<T, TPacketQuestDiscard>) return Discard(Seat, Packet, Now);
+            else return Trust(Seat, Packet, Now);
+        },
+        Quest);
+}
+
 TDdzMessages TDdzTable::Receive(std::int32_t Seat, std::span<const std::uint8_t> Data, TTime Now) {
-    if (Data.empty()) return {};
-    try {
-        switch (Data[0]) {
-        case TPacketQuestDeclare::Id:
-            return Declare(Seat, ReadPacket<TPacketQuestDeclare>(Data), Now);
-        case TPacketQuestDiscard::Id:
-            return Discard(Seat, ReadPacket<TPacketQuestDiscard>(Data), Now);
-        case TPacketQuestTrust::Id:
-            return Trust(Seat, ReadPacket<TPacketQuestTrust>(Data), Now);
-        case TPacketQuestRobLord::Id:
-            return RobLord(Seat, ReadPacket<TPacketQuestRobLord>(Data), Now);
-        case TPacketQuestMingPai::Id:
-            return MingPai(Seat, ReadPacket<TPacketQuestMingPai>(Data), Now);
-        default:
-            return {};
-        }
-    } catch (const EReadError&) {
-        return {};
-    }
+    const std::optional<TDdzQuest> Quest = ReadQuest(Data);
+    return Quest ? Apply(Seat, *Quest, Now) : TDdzMessages{};
 }
 
 bool TDdzTable::IsTurn(std::int32_t Seat, std::int32_t QuestSeat, std::uint8_t State) const {

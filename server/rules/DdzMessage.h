@@ -1,9 +1,12 @@
-// What the game rules send: one decoded game message addressed to one seat or to the whole table.
+// What the game rules send: one decoded game message addressed to one seat or to the whole table; and
+// what they take: one seat's decision.
 #pragma once
 
 #include "game/TemplateGamePacketST.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -22,3 +25,10 @@ struct TDdzMessage {
 };
 
 using TDdzMessages = std::vector<TDdzMessage>;
+
+// A seat's decision: the quest messages a table sends during a game.
+using TDdzQuest = std::variant<TPacketQuestDeclare, TPacketQuestRobLord, TPacketQuestMingPai, TPacketQuestDiscard,
+                               TPacketQuestTrust>;
+
+// The decision in the bytes of a quest message; nothing for an unknown id or a malformed message.
+std::optional<TDdzQuest> ReadQuest(std::span<const std::uint8_t> Data);

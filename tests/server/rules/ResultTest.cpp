@@ -1,7 +1,7 @@
 #include "DdzTableFixture.h"
 
 #include "cards/CardNotation.h"
-#include "server/DdzResult.h"
+#include "server/rules/DdzResult.h"
 
 #include <numeric>
 

@@ -1,4 +1,4 @@
-#include "server/DdzResult.h"
+#include "server/rules/DdzResult.h"
 
 TDdzResult TDdzResult::Settle(const TInput& Input) {
     TDdzResult Result;

@@ -10,7 +10,7 @@
 #include "game/TemplateGamePacketST.h"
 #include "game/TemplateGameRuleMgr.h"
 #include "game/TemplateUserInfo.h"
-#include "server/DdzMessage.h"
+#include "server/rules/DdzMessage.h"
 
 #include <array>
 #include <cstdint>
@@ -35,6 +35,8 @@ public:
     TDdzMessages MingPai(std::int32_t Seat, const TPacketQuestMingPai& Quest, TTime Now);
     TDdzMessages Discard(std::int32_t Seat, const TPacketQuestDiscard& Quest, TTime Now);
     TDdzMessages Trust(std::int32_t Seat, const TPacketQuestTrust& Quest, TTime Now);
+    // Any of the decisions above.
+    TDdzMessages Apply(std::int32_t Seat, const TDdzQuest& Quest, TTime Now);
     // The bytes of a quest message from Seat, dispatched by id; malformed or unknown messages are refused.
     TDdzMessages Receive(std::int32_t Seat, std::span<const std::uint8_t> Data, TTime Now);
 

@@ -1,0 +1,25 @@
+// A computer player at one seat. It follows the game through the messages its seat receives, exactly as
+// a table would (its own hand in the clear, the others as counts), and when its seat owes a decision it
+// chooses one: a bid by hand strength, whether to rob the landlord or show its cards, and a play that
+// aims to win for its side. Its plays are always legal. A seed makes its choices reproducible.
+#pragma once
+
+#include "server/rules/DdzMessage.h"
+
+#include <cstdint>
+#include <optional>
+
+class TDdzBotPlayer {
+public:
+    TDdzBotPlayer(std::int32_t Seat, std::uint32_t Seed);
+
+    std::int32_t Seat() const { return FSeat; }
+    // A message for this seat or for the whole table, in the order the table sends them.
+    void Observe(const TDdzAnswer& Message);
+    // The decision the seat owes now, once per turn; nothing when it owes none.
+    std::optional<TDdzQuest> Decide();
+
+private:
+    std::int32_t FSeat;
+    // (the helper completes the private part)
+};
