@@ -77,11 +77,16 @@ void TDdzTable::Deal(TDdzMessages& Out, TTime Now) {
     FLogic.SortCards(FBottomCards);
 
     FLordSeat = FWinnerSeat = NoSeat;
+    FSpringKind = 0;
     FRobMultiple = FPlayMultiple = 1;
     FPlayCounts = {};
     FTrickSeat = NoSeat;
     ClearCardType(FTrickType);
     FFirstPlay = true;
+    // The tasks take turns from game to game; a deal again after nobody bid keeps the game's task.
+    const auto Tasks = TDdzTask::All();
+    FTask = FRules.IsRuleOn(TTemplateGameRuleMgr::TasksEnabled) ? &Tasks[(FGameNo - 1) % Tasks.size()] : nullptr;
+    FTaskDone = {};
 
     FState = TGameState::Dealing;
     FCurrentSeat = NoSeat;
@@ -254,6 +259,7 @@ void TDdzTable::AcceptDiscard(std::int32_t Seat, const TGameCardAry& Cards, cons
     Game.LastPlay = Cards;
     ++FPlayCounts[Seat];
     FFirstPlay = false;
+    if (FTask && FTask->IsDoneBy(FLogic, Type)) FTaskDone[Seat] = true;
     if (FLogic.IsBomb(Type)) FPlayMultiple *= 2; // the rocket has the shape of a bomb too
     FTrickSeat = Seat;
     FTrickType = Type;
@@ -296,10 +302,14 @@ void TDdzTable::FinishGame(TDdzMessages& Out, TTime Now) {
         FSeats[Seat].ReadyFlag = 0;
     }
     FLastWinner = FWinnerSeat;
+    FSpringKind = Result.SpringKind;
     FState = TGameState::ShowResult;
     StartClock(RuleValue(TTemplateGameRuleMgr::ResultTime), Now);
-    Send(Out, TPacketAnswerGameResult{FState, FWinnerSeat, FBaseScore, 1, FPlayMultiple, Result.SpringKind, 0,
-                                      FSeats});
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat) // each seat learns whether it finished the task
+        Send(Out,
+             TPacketAnswerGameResult{FState, FWinnerSeat, FBaseScore, 1, FPlayMultiple, Result.SpringKind,
+                                     std::uint8_t(FTaskDone[Seat]), FSeats},
+             Seat);
 }
 
 // ---- Trustee and time

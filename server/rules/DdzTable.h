@@ -11,6 +11,7 @@
 #include "game/TemplateGameRuleMgr.h"
 #include "game/TemplateUserInfo.h"
 #include "server/rules/DdzMessage.h"
+#include "server/rules/DdzTask.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,8 @@
 class TDdzTable {
 public:
     using TTime = std::uint64_t; // milliseconds
+    // The viewer of HandsSeenBy who sits at no seat: a spectator.
+    static constexpr std::int32_t Spectator = -1;
     // The rob multiple at which robbing closes, whatever the rule on robbing more than once.
     static constexpr std::int32_t MaxRobMultiple = 1 << 16;
 
@@ -44,10 +47,12 @@ public:
     // (the seat counts a time-out, unless under trustee, and the default decision is taken for it).
     TDdzMessages Tick(TTime Now);
 
+    const TTemplateGameRuleMgr& Rules() const { return FRules; }
     std::uint8_t GameState() const { return FState; }
     std::int32_t CurrentSeat() const { return FCurrentSeat; }
     std::int32_t LordSeat() const { return FLordSeat; }
     std::int32_t WinnerSeat() const { return FWinnerSeat; }
+    std::uint8_t SpringKind() const { return FSpringKind; }
     std::uint8_t BaseScore() const { return FBaseScore; }
     std::uint8_t MinDeclare() const { return FMinDeclare; }
     std::int32_t RobMultiple() const { return FRobMultiple; }
@@ -59,6 +64,13 @@ public:
     // Whether a countdown runs, and the time it ends.
     bool ClockRunning() const { return FClockRunning; }
     TTime Deadline() const { return FDeadline; }
+    // The task of the current game (none when tasks are off or no game was dealt), and whether a seat has
+    // finished it.
+    const TDdzTask* Task() const { return FTask; }
+    bool TaskDone(std::int32_t Seat) const { return IsValidSeat(Seat) && FTaskDone[Seat]; }
+    // The hands as Viewer may see them: his own and a landlord's shown hand in the clear, the others as
+    // card backs.
+    TPacketAnswerDealCard HandsSeenBy(std::int32_t Viewer, std::uint8_t State, std::int32_t Time) const;
     // The seat records with every hand in the clear; the table fills in who sits where.
     const TTemplateUserInfoAry& Seats() const { return FSeats; }
     TTemplateUserInfoAry& Seats() { return FSeats; }
@@ -91,7 +103,6 @@ private:
     std::int32_t StartTurnClock(std::int32_t Seat, TTemplateGameRuleMgr::TIntRule Rule, TTime Now);
     void StartClock(std::int32_t Seconds, TTime Now);
     std::int32_t RuleValue(TTemplateGameRuleMgr::TIntRule Rule) const;
-    TPacketAnswerDealCard HandsSeenBy(std::int32_t Viewer, std::uint8_t State, std::int32_t Time) const;
     void Send(TDdzMessages& Out, TDdzAnswer Packet, std::int32_t Seat = TDdzMessage::AllSeats) const;
 
     const TTemplateGameRuleMgr& FRules;
@@ -106,6 +117,7 @@ private:
     std::int32_t FGameNo = 0;
     std::int32_t FLastWinner = -1;
     std::int32_t FWinnerSeat = -1;
+    std::uint8_t FSpringKind = 0;
 
     std::int32_t FFirstBidder = -1;
     std::uint8_t FMinDeclare = 1;
@@ -125,4 +137,6 @@ private:
     bool FFirstPlay = true;
     std::array<std::int32_t, 3> FPlayCounts{};
     std::array<std::int32_t, 3> FTimeouts{};
+    const TDdzTask* FTask = nullptr;
+    std::array<bool, 3> FTaskDone{};
 };

@@ -70,7 +70,7 @@ TEST_P(GameEndTest, ResultMessage) {
     }
     ASSERT_EQ(Table.GameState(), TGameState::ShowResult);
     const auto Results = Sent<TPacketAnswerGameResult>();
-    ASSERT_EQ(Results.size(), 1u);
+    ASSERT_EQ(Results.size(), 3u) << "one result for each seat";
     const TPacketAnswerGameResult& Result = Results[0];
     EXPECT_EQ(Result.WinnerSeat, After(Lord, Case.WinnerAfterLord));
     EXPECT_EQ(Result.SpringKind, Case.SpringKind);
