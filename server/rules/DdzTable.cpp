@@ -39,7 +39,8 @@ TDdzTable::TDdzTable(const TTemplateGameRuleMgr& Rules, std::uint32_t Seed) : FR
 
 TDdzMessages TDdzTable::WaitReady(TTime Now) {
     TDdzMessages Out;
-    if (FState != TGameState::Idle && FState != TGameState::ShowResult) return Out;
+    if (FState != TGameState::Idle && FState != TGameState::WaitReady && FState != TGameState::ShowResult)
+        return Out;
     FState = TGameState::WaitReady;
     FCurrentSeat = NoSeat;
     StartClock(RuleValue(TTemplateGameRuleMgr::ReadyTime), Now);
@@ -49,7 +50,9 @@ TDdzMessages TDdzTable::WaitReady(TTime Now) {
 
 TDdzMessages TDdzTable::Ready(std::int32_t Seat, TTime Now) {
     TDdzMessages Out;
-    if (!IsValidSeat(Seat) || (FState != TGameState::Idle && FState != TGameState::WaitReady)) return Out;
+    const bool Waiting =
+        FState == TGameState::Idle || FState == TGameState::WaitReady || FState == TGameState::ShowResult;
+    if (!IsValidSeat(Seat) || !Waiting) return Out;
     FSeats[Seat].ReadyFlag = 1;
     if (std::all_of(FSeats.begin(), FSeats.end(),
                     [](const TTemplateUserInfo& User) { return User.ReadyFlag; })) {
@@ -322,10 +325,27 @@ TDdzMessages TDdzTable::Trust(std::int32_t Seat, const TPacketQuestTrust& Quest,
     const std::uint8_t Wanted = Quest.Trust ? 1 : 0;
     if (Current == 2 || Current == Wanted) return Out; // locked, or nothing to change
     SetTrust(Seat, Wanted, Out);
-    if (Wanted && Seat == FCurrentSeat) // the trustee answers at its own pace
-        FDeadline =
-            std::min(FDeadline, Now + TTime(RuleValue(TTemplateGameRuleMgr::UserTrustDiscardTime)) * 1000);
+    HurryTrustee(Seat, Now);
     return Out;
+}
+
+TDdzMessages TDdzTable::Abandon(std::int32_t Seat, bool Locked, TTime Now) {
+    TDdzMessages Out;
+    const bool InGame = FState >= TGameState::Dealing && FState <= TGameState::Discarding;
+    if (!InGame || !IsValidSeat(Seat)) return Out;
+    const std::uint8_t Wanted = Locked ? 2 : 1;
+    if (FSeats[Seat].GameInfo.TrustState >= Wanted) return Out;
+    SetTrust(Seat, Wanted, Out);
+    HurryTrustee(Seat, Now);
+    return Out;
+}
+
+void TDdzTable::HurryTrustee(std::int32_t Seat, TTime Now) {
+    const std::uint8_t Trust = FSeats[Seat].GameInfo.TrustState;
+    if (Trust == 0 || Seat != FCurrentSeat || !FClockRunning) return; // the trustee answers at its own pace
+    const auto Rule = Trust == 2 ? TTemplateGameRuleMgr::TimeoutTrustDiscardTime
+                                                            : TTemplateGameRuleMgr::UserTrustDiscardTime;
+    FDeadline = std::min(FDeadline, Now + TTime(RuleValue(Rule)) * 1000);
 }
 
 void TDdzTable::SetTrust(std::int32_t Seat, std::uint8_t State, TDdzMessages& Out) {

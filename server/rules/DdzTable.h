@@ -28,9 +28,11 @@ public:
 
     TDdzTable(const TTemplateGameRuleMgr& Rules, std::uint32_t Seed);
 
-    // A seat is ready; when all three are, the cards are dealt. Accepted while no game runs.
+    // A seat is ready; when all three are, the cards are dealt. Accepted while no game runs (also while the
+    // last result is shown).
     TDdzMessages Ready(std::int32_t Seat, TTime Now);
-    // Announces the ready countdown for the next game (after a result, or when the table opens).
+    // Announces the ready countdown for the next game (after a result, when the table opens, or again
+    // after a countdown ran out).
     TDdzMessages WaitReady(TTime Now);
 
     TDdzMessages Declare(std::int32_t Seat, const TPacketQuestDeclare& Quest, TTime Now);
@@ -38,6 +40,10 @@ public:
     TDdzMessages MingPai(std::int32_t Seat, const TPacketQuestMingPai& Quest, TTime Now);
     TDdzMessages Discard(std::int32_t Seat, const TPacketQuestDiscard& Quest, TTime Now);
     TDdzMessages Trust(std::int32_t Seat, const TPacketQuestTrust& Quest, TTime Now);
+    // The seat's player is gone for the rest of the game: trustee plays for it, locked when he left on
+    // purpose and open (he may take over again) when his link was lost. Accepted from the deal to the
+    // last play.
+    TDdzMessages Abandon(std::int32_t Seat, bool Locked, TTime Now);
     // Any of the decisions above.
     TDdzMessages Apply(std::int32_t Seat, const TDdzQuest& Quest, TTime Now);
     // The bytes of a quest message from Seat, dispatched by id; malformed or unknown messages are refused.
@@ -97,6 +103,8 @@ private:
     void DefaultDecision(TDdzMessages& Out, TTime Now);
     void CountTimeout(std::int32_t Seat, TDdzMessages& Out);
     void SetTrust(std::int32_t Seat, std::uint8_t State, TDdzMessages& Out);
+    // A seat that has just come under trustee while its turn runs answers at the trustee's pace.
+    void HurryTrustee(std::int32_t Seat, TTime Now);
 
     bool IsTurn(std::int32_t Seat, std::int32_t QuestSeat, std::uint8_t State) const;
     // Starts the countdown of a turn: the rule's time, or the trustee time of a seat under trustee.

@@ -1,0 +1,56 @@
+// The room of the reference game server: its tables, the users logged in through the links, and the
+// routing of every frame a table sends. A login names the user, his table and seat; the user's table
+// then enters and plays. Malformed frames are dropped and counted; a link that keeps sending them is
+// closed. Shouts go to every table.
+#pragma once
+
+#include "server/link/DdzLinkService.h"
+#include "server/room/DdzRoomOptions.h"
+#include "server/room/DdzRoomTable.h"
+#include "server/room/DdzRoomUser.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TDdzRoom final : public TDdzLinkService {
+public:
+    explicit TDdzRoom(TDdzRoomOptions Options);
+
+    void Opened(TDdzLinkPeer& Peer) override;
+    void Login(TDdzLinkPeer& Peer, const TDdzLogin& Login) override;
+    void Frame(TDdzLinkPeer& Peer, std::int64_t Target, std::span<const std::uint8_t> Frame) override;
+    void Closed(TDdzLinkPeer& Peer) override;
+    void Tick(std::uint64_t NowMs) override;
+
+    const TDdzRoomOptions& Options() const { return FOptions; }
+    std::int32_t TableCount() const { return std::int32_t(FTables.size()); }
+    const TDdzRoomTable& Table(std::int32_t Number) const { return *FTables.at(std::size_t(Number)); }
+    // The user logged in through Peer; none before the login or after he left.
+    const TDdzRoomUser* UserOf(const TDdzLinkPeer& Peer) const;
+
+private:
+    struct TConnection {
+        std::unique_ptr<TDdzRoomUser> User;
+        std::int32_t Table = -1;
+        std::int32_t Strikes = 0;
+    };
+
+    // Why the login cannot be taken; nothing when it can.
+    std::optional<std::string> RefusalOf(const TDdzLogin& Login) const;
+    bool IsOnline(std::int64_t UserID) const;
+    std::unique_ptr<TDdzRoomUser> TakeBack(std::int64_t UserID, std::int32_t& Table);
+    void Refuse(TDdzLinkPeer& Peer, const std::string& Reason);
+    void Strike(TDdzLinkPeer& Peer, TConnection& Connection);
+    void Shout(const TDdzRoomUser& User, const std::string& Text) const;
+    void LeaveRoom(TConnection& Connection, bool Disconnected);
+
+    TDdzRoomOptions FOptions;
+    std::vector<std::unique_ptr<TDdzRoomTable>> FTables;
+    std::map<const TDdzLinkPeer*, TConnection> FConnections;
+    // The room's clock counts from its first tick.
+    std::optional<std::uint64_t> FStartMs;
+    TDdzTable::TTime FNow = 0;
+};

@@ -1,0 +1,23 @@
+// How a room is set up: its tables, its computer players and its money.
+#pragma once
+
+#include "game/TemplateGameRuleMgr.h"
+
+#include <cstdint>
+#include <string>
+
+struct TDdzRoomOptions {
+    std::int32_t TableCount = 10;
+    // Computer players fill the empty seats of a table where a person sits.
+    bool Bots = true;
+    // How long a computer player thinks before each decision, in milliseconds.
+    std::uint64_t BotThinkMs = 800;
+    // Seeds the deals and the computer players: the same seed replays the same games.
+    std::uint32_t Seed = 1;
+    // Beans won or lost per point of score.
+    std::int64_t BeansPerPoint = 10;
+    // Malformed frames a connection may send before it is closed.
+    std::int32_t MaxStrikes = 10;
+    std::string Bulletin = "欢迎来到斗地主！文明游戏，快乐竞技。";
+    TTemplateGameRuleMgr Rules;
+};

@@ -1,0 +1,410 @@
+#include "server/room/DdzRoomTable.h"
+
+#include "plugin/PluginFrameWriter.h"
+#include "game/TemplateGameWriter.h"
+#include "server/rules/DdzScene.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using W = TPluginFrameWriter;
+
+constexpr const char* ComputerNames[3] = {"电脑甲", "电脑乙", "电脑丙"};
+
+bool IsWaitingForPlayers(std::uint8_t State) {
+    return State == TGameState::Idle || State == TGameState::WaitReady || State == TGameState::ShowResult;
+}
+
+} // namespace
+
+TDdzRoomTable::TDdzRoomTable(std::int32_t Number, const TDdzRoomOptions& Options)
+    : FNumber(Number), FOptions(Options), FGame(Options.Rules, Options.Seed * 1000003u + std::uint32_t(Number)),
+      FBotSeed(Options.Seed ^ (std::uint32_t(Number) * 7919u)) {
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        FreeSeat(Seat);
+}
+
+// ---- Who is at the table
+
+const TDdzRoomUser* TDdzRoomTable::SeatHolder(std::int32_t Seat) const {
+    return IsValidSeat(Seat) ? FSeats[Seat] : nullptr;
+}
+
+bool TDdzRoomTable::GameRunning() const {
+    return !IsWaitingForPlayers(FGame.GameState());
+}
+
+std::vector<TDdzRoomUser*> TDdzRoomTable::Members() const {
+    std::vector<TDdzRoomUser*> All;
+    for (TDdzRoomUser* Holder : FSeats)
+        if (Holder) All.push_back(Holder);
+    All.insert(All.end(), FWatchers.begin(), FWatchers.end());
+    return All;
+}
+
+bool TDdzRoomTable::HasSeatedPerson() const {
+    return std::any_of(FSeats.begin(), FSeats.end(),
+                       [](const TDdzRoomUser* Holder) { return Holder && Holder->IsPerson() && Holder->Peer; });
+}
+
+void TDdzRoomTable::Broadcast(std::span<const std::uint8_t> Frame, const TDdzRoomUser* Except) const {
+    for (const TDdzRoomUser* Member : Members())
+        if (Member != Except) Member->Deliver(Frame);
+}
+
+std::int32_t TDdzRoomTable::SeatFor(std::int32_t Wanted) const {
+    const auto Takeable = [this](std::int32_t Seat) {
+        return !FSeats[Seat] || (!FSeats[Seat]->IsPerson() && !GameRunning());
+    };
+    if (Wanted != TDdzLogin::AnySeat) return IsValidSeat(Wanted) && Takeable(Wanted) ? Wanted : -1;
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (!FSeats[Seat]) return Seat;
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (Takeable(Seat)) return Seat;
+    return -1;
+}
+
+void TDdzRoomTable::SeatUser(TDdzRoomUser& User, std::int32_t Seat) {
+    User.Info.Seat = static_cast<std::uint8_t>(Seat);
+    User.Info.Seated = 1;
+    FSeats[Seat] = &User;
+    TTemplateUserInfo& Record = FGame.Seats()[Seat];
+    Record.UserID = User.ID();
+    Record.UserState = 1;
+    Record.ReadyFlag = 0;
+}
+
+void TDdzRoomTable::FreeSeat(std::int32_t Seat) {
+    FSeats[Seat] = nullptr;
+    TTemplateUserInfo& Record = FGame.Seats()[Seat];
+    Record.UserID = -1;
+    Record.UserState = 0;
+    Record.ReadyFlag = 0;
+}
+
+void TDdzRoomTable::EraseWatcher(const TDdzRoomUser& User) {
+    std::erase(FWatchers, &User);
+}
+
+void TDdzRoomTable::StandUp(TDdzRoomUser& User) {
+    FreeSeat(User.Seat());
+    User.Info.Seated = 0;
+    FWatchers.push_back(&User);
+    Broadcast(W::UserSeat(User.ID(), User.Info.Seat, 0));
+}
+
+void TDdzRoomTable::RemoveComputerPlayer(std::int32_t Seat) {
+    const TDdzRoomUser* Bot = FSeats[Seat];
+    Broadcast(W::UserLeave(Bot->ID()));
+    FreeSeat(Seat);
+    std::erase_if(FKept, [Bot](const auto& Kept) { return Kept.get() == Bot; });
+}
+
+void TDdzRoomTable::FillWithComputerPlayers() {
+    if (!FOptions.Bots || !HasSeatedPerson() || GameRunning()) return;
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
+        if (FSeats[Seat]) continue;
+        auto Bot = std::make_unique<TDdzRoomUser>();
+        const std::int64_t ID = TDdzRoomUser::FirstBotID + std::int64_t(FNumber) * 3 + Seat;
+        Bot->Info = MakeUserInfo(ID, std::uint8_t(Seat), 1, "computer" + std::to_string(Seat + 1),
+                                 ComputerNames[Seat]);
+        Bot->Info.Sex = std::uint8_t(Seat % 2);
+        Bot->Info.Face = Bot->Info.FaceIndex = Seat + 1;
+        Bot->Bot = std::make_unique<TDdzBotPlayer>(Seat, FBotSeed++);
+        SeatUser(*Bot, Seat);
+        Broadcast(W::UserEnter(Bot->Info));
+        FKept.push_back(std::move(Bot));
+    }
+    SendSetup();
+}
+
+// ---- Persons coming and going
+
+void TDdzRoomTable::Join(TDdzRoomUser& User, std::int32_t Seat, bool Watch, TTime) {
+    User.Info.Seat = static_cast<std::uint8_t>(Seat);
+    User.Info.Seated = 0;
+    if (Watch) {
+        FWatchers.push_back(&User);
+        return;
+    }
+    if (FSeats[Seat]) RemoveComputerPlayer(Seat);
+    SeatUser(User, Seat);
+}
+
+std::unique_ptr<TDdzRoomUser> TDdzRoomTable::TakeBack(std::int64_t UserID) {
+    const auto Found = std::find_if(FKept.begin(), FKept.end(), [UserID](const auto& Kept) {
+        return Kept->IsPerson() && Kept->ID() == UserID;
+    });
+    if (Found == FKept.end()) return nullptr;
+    std::unique_ptr<TDdzRoomUser> User = std::move(*Found);
+    FKept.erase(Found);
+    FGame.Seats()[User->Seat()].UserState = 1;
+    return User;
+}
+
+void TDdzRoomTable::Enter(TDdzRoomUser& User, TTime Now) {
+    if (User.Entered) return;
+    User.Entered = true;
+    User.Deliver(W::Bulletin(FOptions.Bulletin));
+    std::vector<STRU_PLUGIN_USERINFO> Records;
+    for (const TDdzRoomUser* Member : Members())
+        if (Records.size() < TPluginFrame::MaxUsers) Records.push_back(Member->Info);
+    User.Deliver(W::UserList(Records));
+    Broadcast(W::UserEnter(User.Info), &User);
+    SendSetup();
+    SendScene(User, Now);
+    FillWithComputerPlayers();
+    StartWaiting(Now);
+}
+
+void TDdzRoomTable::Leave(std::unique_ptr<TDdzRoomUser> User, bool Disconnected, TTime Now) {
+    EraseWatcher(*User);
+    if (User->IsSeated() && GameRunning()) {
+        LeaveSeatDuringGame(*User, Disconnected, Now);
+        User->Peer = nullptr;
+        User->Entered = false;
+        FKept.push_back(std::move(User)); // trustee plays the seat to the end of the game
+        return;
+    }
+    if (User->IsSeated() && FSeats[User->Seat()] == User.get()) FreeSeat(User->Seat());
+    const bool WasSeen = User->Entered;
+    User->Entered = false;
+    if (WasSeen) Broadcast(W::UserLeave(User->ID()));
+    SendSetup();
+    FillWithComputerPlayers();
+}
+
+void TDdzRoomTable::LeaveSeatDuringGame(TDdzRoomUser& User, bool Disconnected, TTime Now) {
+    TTemplateUserInfo& Record = FGame.Seats()[User.Seat()];
+    if (Record.UserState == 3) return; // he already left the seat on purpose
+    Record.UserState = Disconnected ? 2 : 3;
+    ++(Disconnected ? User.Info.Disconnects : User.Info.Escapes);
+    Broadcast(W::TableText(0, TPluginFrame::SystemText,
+                           "玩家\"" + ShownNickName(User.Info.NickName) + "\"离开了游戏，由系统托管"));
+    Deliver(FGame.Abandon(User.Seat(), !Disconnected, Now), Now);
+}
+
+// ---- The table's frames
+
+bool TDdzRoomTable::Handle(TDdzRoomUser& User, const TDdzClientFrame& Frame, TTime Now) {
+    switch (Frame.Kind) {
+    case TDdzClientFrame::EnterTable:
+        Enter(User, Now);
+        return true;
+    case TDdzClientFrame::SeatRequest:
+        RequestSeat(User, Frame.Seat, Frame.Value != 0, Now);
+        return true;
+    case TDdzClientFrame::Ready:
+        Ready(User, Now);
+        return true;
+    case TDdzClientFrame::GameData: {
+        const std::optional<TDdzQuest> Quest = ReadQuest(Frame.Data);
+        if (!Quest) return false;
+        if (User.IsSeated()) Deliver(FGame.Apply(User.Seat(), *Quest, Now), Now);
+        return true;
+    }
+    case TDdzClientFrame::Chat:
+        Broadcast(W::TableText(User.ID(), TPluginFrame::Chat, Frame.Text), &User);
+        return true;
+    case TDdzClientFrame::LeaveSeat:
+        if (!User.IsSeated()) return true;
+        if (GameRunning())
+            LeaveSeatDuringGame(User, false, Now);
+        else
+            RequestSeat(User, User.Info.Seat, false, Now);
+        return true;
+    case TDdzClientFrame::Kick:
+        Kick(User, Frame.UserID);
+        return true;
+    case TDdzClientFrame::UserFlag:
+        PassUserFlag(User, Frame.UserID, Frame.Value);
+        return true;
+    default: // the setup acknowledgement and what this server does not offer
+        return true;
+    }
+}
+
+void TDdzRoomTable::RequestSeat(TDdzRoomUser& User, std::uint8_t Seat, bool Seated, TTime Now) {
+    if (GameRunning() || !User.Entered) return;
+    if (Seated) {
+        if (User.IsSeated() && User.Seat() == Seat) return;
+        const TDdzRoomUser* Holder = FSeats[Seat];
+        if (Holder && Holder->IsPerson()) return;
+        if (Holder) RemoveComputerPlayer(Seat);
+        if (User.IsSeated())
+            FreeSeat(User.Seat());
+        else
+            EraseWatcher(User);
+        SeatUser(User, Seat);
+        Broadcast(W::UserSeat(User.ID(), Seat, 1));
+    } else {
+        if (!User.IsSeated()) return;
+        StandUp(User);
+    }
+    SendSetup();
+    FillWithComputerPlayers();
+    StartWaiting(Now);
+}
+
+void TDdzRoomTable::Kick(const TDdzRoomUser& User, std::int64_t Target) const {
+    // A seated player may ask a watcher to leave while no game runs; seated players cannot be sent away.
+    if (!User.IsSeated() || GameRunning()) return;
+    for (const TDdzRoomUser* Watcher : FWatchers)
+        if (Watcher->ID() == Target) Watcher->Deliver(W::UserLeave(Target));
+}
+
+void TDdzRoomTable::PassUserFlag(const TDdzRoomUser& User, std::int64_t Target, std::uint8_t Value) const {
+    for (const TDdzRoomUser* Member : Members())
+        if (Member->ID() == Target) Member->Deliver(W::UserFlag(User.ID(), Target, Value));
+}
+
+// ---- The game
+
+void TDdzRoomTable::StartWaiting(TTime Now) {
+    const bool Stopped = FGame.GameState() == TGameState::Idle ||
+                         (FGame.GameState() == TGameState::WaitReady && !FGame.ClockRunning());
+    if (Stopped && HasSeatedPerson()) Deliver(FGame.WaitReady(Now), Now);
+}
+
+void TDdzRoomTable::Ready(TDdzRoomUser& User, TTime Now) {
+    if (!User.IsSeated()) return;
+    const std::int32_t Seat = User.Seat();
+    if (FGame.Seats()[Seat].ReadyFlag) return;
+    const bool WasRunning = GameRunning();
+    const TDdzMessages Messages = FGame.Ready(Seat, Now);
+    if (!FGame.Seats()[Seat].ReadyFlag && Messages.empty()) return; // refused
+    Broadcast(W::UserReady(User.ID()));
+    if (!WasRunning && GameRunning()) {
+        Broadcast(W::TableFrame(0, TPluginFrame::GameStart));
+        Deliver(Messages, Now);
+        if (FGame.Task()) {
+            Broadcast(W::TableText(0, TPluginFrame::ColorText, "7@" + std::string(FGame.Task()->Text)));
+            for (const TDdzRoomUser* Member : Members())
+                SendScene(*Member, Now); // the task travels in the scene
+        }
+    }
+}
+
+void TDdzRoomTable::Tick(TTime Now) {
+    Deliver(FGame.Tick(Now), Now);
+    TickComputerPlayers(Now);
+    StandUpWhoIsNotReady(Now);
+}
+
+void TDdzRoomTable::TickComputerPlayers(TTime Now) {
+    for (TDdzRoomUser* Holder : FSeats) {
+        if (!Holder || !Holder->Bot) continue;
+        TDdzRoomUser& Bot = *Holder;
+        if (Bot.Pending && Now >= Bot.DueAt) {
+            const TDdzQuest Quest = *Bot.Pending;
+            Bot.Pending.reset();
+            Deliver(FGame.Apply(Bot.Seat(), Quest, Now), Now);
+        }
+        const bool OweReady = IsWaitingForPlayers(FGame.GameState()) && HasSeatedPerson() &&
+                              !FGame.Seats()[Bot.Seat()].ReadyFlag;
+        if (!OweReady) {
+            Bot.ReadyPending = false;
+        } else if (!Bot.ReadyPending) {
+            Bot.ReadyPending = true;
+            Bot.DueAt = Now + FOptions.BotThinkMs;
+        } else if (Now >= Bot.DueAt) {
+            Bot.ReadyPending = false;
+            Ready(Bot, Now);
+        }
+    }
+}
+
+void TDdzRoomTable::StandUpWhoIsNotReady(TTime Now) {
+    if (FGame.GameState() != TGameState::WaitReady || FGame.ClockRunning()) return;
+    for (TDdzRoomUser* Holder : FSeats)
+        if (Holder && Holder->IsPerson() && !FGame.Seats()[Holder->Seat()].ReadyFlag) StandUp(*Holder);
+    SendSetup();
+    StartWaiting(Now);
+}
+
+void TDdzRoomTable::Deliver(const TDdzMessages& Messages, TTime Now) {
+    bool Finished = false;
+    for (const TDdzMessage& Message : Messages) {
+        const auto Frame = W::GameData(0, Message.Bytes());
+        if (Message.Seat == TDdzMessage::AllSeats) {
+            Broadcast(Frame);
+            for (const TDdzRoomUser* Holder : FSeats)
+                if (Holder && Holder->Bot) Holder->Bot->Observe(Message.Packet);
+        } else {
+            DeliverToSeat(Message, Frame);
+        }
+        Finished = Finished || std::holds_alternative<TPacketAnswerGameResult>(Message.Packet);
+    }
+    for (TDdzRoomUser* Holder : FSeats)
+        if (Holder && Holder->Bot && !Holder->Pending)
+            if ((Holder->Pending = Holder->Bot->Decide())) Holder->DueAt = Now + FOptions.BotThinkMs;
+    if (Finished) Settle();
+}
+
+void TDdzRoomTable::DeliverToSeat(const TDdzMessage& Message, std::span<const std::uint8_t> Frame) const {
+    const TDdzRoomUser* Holder = FSeats[Message.Seat];
+    if (Holder) {
+        Holder->Deliver(Frame);
+        if (Holder->Bot) Holder->Bot->Observe(Message.Packet);
+    }
+    // Watchers follow the seat they watch, but never see its hand.
+    std::vector<std::uint8_t> Watched(Frame.begin(), Frame.end());
+    if (const auto* Hands = std::get_if<TPacketAnswerDealCard>(&Message.Packet))
+        Watched = W::GameData(0, PacketBytes(FGame.HandsSeenBy(TDdzTable::Spectator, Hands->State, Hands->Time)));
+    for (const TDdzRoomUser* Watcher : FWatchers)
+        if (Watcher->Seat() == Message.Seat) Watcher->Deliver(Watched);
+}
+
+void TDdzRoomTable::SendScene(const TDdzRoomUser& User, TTime Now) const {
+    const std::int32_t Viewer = User.IsSeated() ? User.Seat() : TDdzTable::Spectator;
+    User.Deliver(W::TableFrame(0, TPluginFrame::GameScene, DdzSceneBytes(FGame, Viewer, Now)));
+}
+
+void TDdzRoomTable::SendSetup() const {
+    TPluginTableSetupMessage Setup;
+    Setup.TableSetup.LeaveRule1 = 1; // leaving a running game asks first
+    for (const TDdzRoomUser* Holder : FSeats)
+        if (Holder)
+            Setup.Players.push_back(MakePlayerEntry(Holder->ID(), ShownNickName(Holder->Info.NickName),
+                                                    Holder->Seat(), 0, Holder->GamesPlayed));
+    Broadcast(W::GameData(0, W::TableSetupMessage(Setup)));
+}
+
+void TDdzRoomTable::Settle() {
+    std::vector<TPluginResultEntry> Entries;
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
+        TDdzRoomUser* Holder = FSeats[Seat];
+        if (!Holder) continue;
+        const std::int64_t Change = FGame.Seats()[Seat].ScoreInfo.GameScore;
+        const std::int64_t BeanChange = Change * FOptions.BeansPerPoint;
+        STRU_PLUGIN_USERINFO& Info = Holder->Info;
+        Info.Score += Change;
+        Info.Beans += BeanChange;
+        ++(Change > 0 ? Info.Wins : Change < 0 ? Info.Losses : Info.Draws);
+        ++Holder->GamesPlayed;
+        Entries.push_back(TPluginResultEntry{Holder->ID(), Change, Info.Score, BeanChange, Info.Beans});
+    }
+    Broadcast(W::GameResult(1, Entries));
+    for (const TDdzRoomUser* Holder : FSeats)
+        if (Holder) Broadcast(W::UserValue(Holder->ID(), Holder->GamesPlayed));
+    Broadcast(W::TableFrame(0, TPluginFrame::GameEnd));
+
+    // The seats of those who left during the game are free now.
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
+        TDdzRoomUser* Holder = FSeats[Seat];
+        if (!Holder || Holder->Bot) continue;
+        if (!Holder->Peer) {
+            Broadcast(W::UserLeave(Holder->ID()));
+            FreeSeat(Seat);
+            std::erase_if(FKept, [Holder](const auto& Kept) { return Kept.get() == Holder; });
+        } else if (FGame.Seats()[Seat].UserState == 3) {
+            StandUp(*Holder); // he left his seat during the game but stayed in the room
+        }
+    }
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (FSeats[Seat]) FGame.Seats()[Seat].UserState = 1;
+    SendSetup();
+    FillWithComputerPlayers();
+}

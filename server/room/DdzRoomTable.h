@@ -1,0 +1,87 @@
+// One table of the room: who sits at its three seats and who watches, the game they play, and every frame
+// the table's users receive. Persons come and go through the room; the table seats computer players in
+// the empty seats while a person sits there, keeps the seat of a player who left during a game (trustee
+// plays it) until the game ends, and settles every game in score and beans.
+#pragma once
+
+#include "server/room/DdzClientFrame.h"
+#include "server/room/DdzRoomOptions.h"
+#include "server/room/DdzRoomUser.h"
+#include "server/rules/DdzTable.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class TDdzRoomTable {
+public:
+    using TTime = TDdzTable::TTime;
+
+    TDdzRoomTable(std::int32_t Number, const TDdzRoomOptions& Options);
+    TDdzRoomTable(const TDdzRoomTable&) = delete;
+    TDdzRoomTable& operator=(const TDdzRoomTable&) = delete;
+
+    std::int32_t Number() const { return FNumber; }
+    const TDdzTable& Game() const { return FGame; }
+    // The user at a seat, a computer player or a person; none for an empty seat.
+    const TDdzRoomUser* SeatHolder(std::int32_t Seat) const;
+    const std::vector<TDdzRoomUser*>& Watchers() const { return FWatchers; }
+    bool GameRunning() const;
+
+    // The seat a person may take: Wanted, or the first for TDdzLogin::AnySeat, when it is empty or a
+    // computer player holds it while no game runs; -1 when there is none.
+    std::int32_t SeatFor(std::int32_t Wanted) const;
+    // A person who logged in sits at Seat (taken from SeatFor) or watches it. The others learn of him
+    // when his table enters.
+    void Join(TDdzRoomUser& User, std::int32_t Seat, bool Watch, TTime Now);
+    // The record of a player whose link was lost during the game that still runs, who logs in again.
+    std::unique_ptr<TDdzRoomUser> TakeBack(std::int64_t UserID);
+    // A frame of one of the table's users; false when it is malformed at the level of the game.
+    bool Handle(TDdzRoomUser& User, const TDdzClientFrame& Frame, TTime Now);
+    // The user leaves the room: on his own, or because his link was lost (Disconnected).
+    void Leave(std::unique_ptr<TDdzRoomUser> User, bool Disconnected, TTime Now);
+    // The clock: the game's countdowns, the computer players' decisions, the ready countdown.
+    void Tick(TTime Now);
+    // A frame to every user of the table whose table has entered, but Except.
+    void Broadcast(std::span<const std::uint8_t> Frame, const TDdzRoomUser* Except = nullptr) const;
+
+private:
+    std::vector<TDdzRoomUser*> Members() const;
+    bool HasSeatedPerson() const;
+    void SeatUser(TDdzRoomUser& User, std::int32_t Seat);
+    void FreeSeat(std::int32_t Seat);
+    void StandUp(TDdzRoomUser& User);
+    void RemoveComputerPlayer(std::int32_t Seat);
+    void FillWithComputerPlayers();
+    void EraseWatcher(const TDdzRoomUser& User);
+
+    void Enter(TDdzRoomUser& User, TTime Now);
+    void RequestSeat(TDdzRoomUser& User, std::uint8_t Seat, bool Seated, TTime Now);
+    void Ready(TDdzRoomUser& User, TTime Now);
+    void Kick(const TDdzRoomUser& User, std::int64_t Target) const;
+    void PassUserFlag(const TDdzRoomUser& User, std::int64_t Target, std::uint8_t Value) const;
+    void LeaveSeatDuringGame(TDdzRoomUser& User, bool Disconnected, TTime Now);
+
+    // Starts the ready countdown when a person sits at a table that waits.
+    void StartWaiting(TTime Now);
+    void TickComputerPlayers(TTime Now);
+    void StandUpWhoIsNotReady(TTime Now);
+    // Sends the game's messages to whom they are for, lets the computer players follow them, and settles
+    // a finished game.
+    void Deliver(const TDdzMessages& Messages, TTime Now);
+    void DeliverToSeat(const TDdzMessage& Message, std::span<const std::uint8_t> Frame) const;
+    void SendScene(const TDdzRoomUser& User, TTime Now) const;
+    void SendSetup() const;
+    void Settle();
+
+    const std::int32_t FNumber;
+    const TDdzRoomOptions& FOptions;
+    TDdzTable FGame;
+    std::array<TDdzRoomUser*, 3> FSeats{};
+    std::vector<TDdzRoomUser*> FWatchers;
+    // Computer players, and the players who left during the running game.
+    std::vector<std::unique_ptr<TDdzRoomUser>> FKept;
+    std::uint32_t FBotSeed;
+};
