@@ -4,6 +4,7 @@
 // aims to win for its side. Its plays are always legal. A seed makes its choices reproducible.
 #pragma once
 
+#include "server/bots/DdzStrategy.h"
 #include "server/rules/DdzMessage.h"
 
 #include <cstdint>
@@ -20,6 +21,25 @@ public:
     std::optional<TDdzQuest> Decide();
 
 private:
+    enum class TOwed { Nothing, Bid, Rob, Show, Play };
+
+    void OnMessage(const TPacketAnswerDealCard& Packet);
+    void OnMessage(const TPacketAnswerDeclareTurn& Packet);
+    void OnMessage(const TPacketAnswerLordInfo& Packet);
+    void OnMessage(const TPacketAnswerGameState& Packet);
+    void OnMessage(const TPacketAnswerMingPai& Packet);
+    void OnMessage(const TPacketAnswerDiscardTurn& Packet);
+    void OnMessage(const TPacketAnswerDiscard& Packet);
+    void OnMessage(const TPacketAnswerGameResult& Packet);
+    // The others change nothing the player keeps, and owe it nothing new.
+    template <typename TPacket> void OnMessage(const TPacket&) {}
+    // Whatever the seat owed is settled or taken over when the turn moves elsewhere.
+    void OweOnTurn(std::int32_t TurnSeat, TOwed Owed);
+
     std::int32_t FSeat;
-    // (the helper completes the private part)
+    TDdzStrategy FStrategy;
+    TTemplateGameLogicProc FLogic;
+    TDdzPlayView FView;
+    TOwed FOwed = TOwed::Nothing;
+    std::uint8_t FMinScore = 1;
 };

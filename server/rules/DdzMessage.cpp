@@ -7,24 +7,35 @@ std::vector<std::uint8_t> TDdzMessage::Bytes() const {
     return std::visit([](const auto& Answer) { return PacketBytes(Answer); }, Packet);
 }
 
-std::optional<TDdzQuest> ReadQuest(std::span<const std::uint8_t> Data) {
+namespace {
+
+// Reads the alternative of Variant whose message id is Id.
+template <typename TVariant, std::size_t Index = 0>
+std::optional<TVariant> ReadById(std::uint8_t Id, std::span<const std::uint8_t> Data) {
+    if constexpr (Index == std::variant_size_v<TVariant>) {
+        return std::nullopt;
+    } else {
+        using TPacket = std::variant_alternative_t<Index, TVariant>;
+        if (TPacket::Id == Id) return TVariant(ReadPacket<TPacket>(Data));
+        return ReadById<TVariant, Index + 1>(Id, Data);
+    }
+}
+
+template <typename TVariant> std::optional<TVariant> ReadMessage(std::span<const std::uint8_t> Data) {
     if (Data.empty()) return std::nullopt;
     try {
-        switch (Data[0]) {
-        case TPacketQuestDeclare::Id:
-            return ReadPacket<TPacketQuestDeclare>(Data);
-        case TPacketQuestDiscard::Id:
-            return ReadPacket<TPacketQuestDiscard>(Data);
-        case TPacketQuestTrust::Id:
-            return ReadPacket<TPacketQuestTrust>(Data);
-        case TPacketQuestRobLord::Id:
-            return ReadPacket<TPacketQuestRobLord>(Data);
-        case TPacketQuestMingPai::Id:
-            return ReadPacket<TPacketQuestMingPai>(Data);
-        default:
-            return std::nullopt;
-        }
+        return ReadById<TVariant>(Data[0], Data);
     } catch (const EReadError&) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<TDdzAnswer> ReadAnswer(std::span<const std::uint8_t> Data) {
+    return ReadMessage<TDdzAnswer>(Data);
+}
+
+std::optional<TDdzQuest> ReadQuest(std::span<const std::uint8_t> Data) {
+    return ReadMessage<TDdzQuest>(Data);
 }
