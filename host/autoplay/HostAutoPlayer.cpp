@@ -1,6 +1,5 @@
 #include "HostAutoPlayer.h"
 
-#include "game/TemplateGameWriter.h"
 #include "platform/ByteStream.h"
 #include "plugin/PluginFrameWriter.h"
 #include "plugin/PluginUserInfo.h"
@@ -75,7 +74,7 @@ void THostAutoPlayer::FollowGameData(std::span<const std::uint8_t> Message, std:
     FPlayer->Observe(*Answer);
     if (const std::optional<TDdzQuest> Quest = FPlayer->Decide())
         Out.push_back(W::TableFrame(FUserID, TPluginFrame::GameDataOut,
-                                    std::visit([](const auto& Packet) { return PacketBytes(Packet); }, *Quest)));
+                                    QuestBytes(*Quest)));
 }
 
 THostAutoPlayer::TFrameBytes THostAutoPlayer::ReadyFrame() const {

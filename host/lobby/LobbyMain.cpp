@@ -1,78 +1,81 @@
-// The lobby host, for now without a game server: it loads the table module from its own folder, seats
-// the player at a table and plays a scripted room against it, printing every frame the table sends back
-// and every text it passes through the host's filter. Without a display it runs offscreen.
-#include "FrameDescription.h"
+// The lobby host: it loads the table module from its own folder, logs the player in to a game server and
+// relays between the server and the table. Without --server it runs a server of its own in the process,
+// with computer players in the empty seats. Without a display it runs offscreen, lets the computer play
+// for the player and leaves after one game.
+#include "LobbyOptions.h"
+#include "LobbyTable.h"
 #include "PluginModule.h"
-#include "RecordingHost.h"
-#include "ScriptedRoom.h"
 
-#include "platform/GbkText.h"
+#include "host/link/InProcessHostLink.h"
+#include "host/link/TcpHostLink.h"
+#include "server/room/DdzRoom.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
+#include <memory>
 
 namespace {
-
-constexpr std::int64_t OwnUserID = 10001;
-const char* const OwnNickName = "玩家一";
 
 void Print(const std::string& Line) {
     std::printf("%s\n", Line.c_str());
     std::fflush(stdout);
 }
 
-void UseOffscreenWithoutDisplay() {
+// True when there is no display to open a window on: the lobby then runs offscreen.
+bool UseOffscreenWithoutDisplay() {
     const auto Unset = [](const char* Name) { return !std::getenv(Name) || !*std::getenv(Name); };
-    if (Unset("DISPLAY") && Unset("WAYLAND_DISPLAY") && Unset("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!Unset("DISPLAY") || !Unset("WAYLAND_DISPLAY") || !Unset("QT_QPA_PLATFORM")) return false;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return true;
 }
 
-void PlayTable(TPluginModule& Module, TRecordingHost& Host) {
-    IPluginInterface50* Plugin = Module.NewPlugin();
-    const std::int64_t Cookie = getpid(); // this process's one table
-    OleCheck(Plugin->SetInterface(&Host));
-    Print("start table " + std::to_string(Cookie) + " for " + OwnNickName + " (" + std::to_string(OwnUserID) +
-          ")");
-    const std::string NickName = Utf8ToGbk(OwnNickName);
-    OleCheck(
-        Plugin->StartPlugin(Cookie, Utf8ToGbk("斗地主").c_str(), &OwnUserID, NickName.c_str(), 1, 0, 0, 0));
-    QApplication::processEvents();
-
-    const TScriptedRoom Room(OwnUserID, OwnNickName);
-    for (const TScriptStep& Step : Room.Steps()) {
-        Print("-> " + Step.Caption);
-        OleCheck(Plugin->DoCommand(static_cast<std::int32_t>(Step.Frame.size()), Step.Frame.data()));
-        QApplication::processEvents();
-    }
-
-    Print("close table");
-    OleCheck(Plugin->ClosePlugin(0));
-    Module.ReleasePlugin(Plugin);
+std::unique_ptr<TDdzRoom> OwnServer(const TLobbyOptions& Options) {
+    TDdzRoomOptions Room;
+    Room.TableCount = Options.Table + 1;
+    Room.Bots = true;
+    Room.BotThinkMs = Options.ThinkMs;
+    Room.Seed = std::uint32_t(Options.UserID);
+    return std::make_unique<TDdzRoom>(Room);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    UseOffscreenWithoutDisplay();
-    QApplication App(argc, argv);
-    auto* Host = new TRecordingHost;
-    Host->Folder = QCoreApplication::applicationDirPath().toStdString();
-    Host->OnFrame = [](const TRecordingHost::TSentFrame& Frame) {
-        Print("<- " + DescribeFrame(Frame.Target, Frame.Data));
-    };
-    Host->OnText = [](const std::string& Text) { Print("filter: " + Text); };
-    int ExitCode = 0;
+    const bool Offscreen = UseOffscreenWithoutDisplay();
+    TLobbyOptions Options;
     try {
+        Options = TLobbyOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const ELobbyUsageError& Error) {
+        if (*Error.what()) std::fprintf(stderr, "lobby: %s\n", Error.what());
+        std::fprintf(stderr, "%s\n", TLobbyOptions::Usage);
+        return 2;
+    }
+    if (Offscreen) {
+        Options.AutoPlay = true;
+        if (Options.Games == 0) Options.Games = 1;
+        Print("no display: the table runs offscreen and the computer plays for " + Options.NickName);
+    }
+
+    QApplication App(argc, argv);
+    try {
+        std::unique_ptr<TDdzRoom> Server;
+        std::unique_ptr<THostLink> Link;
+        if (Options.ServerHost) {
+            Link = std::make_unique<TTcpHostLink>(*Options.ServerHost, Options.ServerPort);
+            Print("connected to " + *Options.ServerHost + ":" + std::to_string(Options.ServerPort));
+        } else {
+            Server = OwnServer(Options);
+            Link = std::make_unique<TInProcessHostLink>(*Server);
+            Print("own server started: two computer players join the table");
+        }
         TPluginModule Module(QCoreApplication::applicationDirPath().toStdString() + "/libPellimor_C.so");
-        PlayTable(Module, *Host);
-        if (!Host->ClosedTables.empty()) Print("table closed by the module");
+        TLobbyTable Table(Module, *Link, Options, Print, [](int ExitCode) { QCoreApplication::exit(ExitCode); });
+        Table.Start();
+        return App.exec();
     } catch (const std::exception& Error) {
         std::fprintf(stderr, "lobby: %s\n", Error.what());
-        ExitCode = 1;
+        return 1;
     }
-    Host->Release();
-    return ExitCode;
 }

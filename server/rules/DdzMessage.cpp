@@ -7,6 +7,10 @@ std::vector<std::uint8_t> TDdzMessage::Bytes() const {
     return std::visit([](const auto& Answer) { return PacketBytes(Answer); }, Packet);
 }
 
+std::vector<std::uint8_t> QuestBytes(const TDdzQuest& Quest) {
+    return std::visit([](const auto& Packet) { return PacketBytes(Packet); }, Quest);
+}
+
 namespace {
 
 // Reads the alternative of Variant whose message id is Id.

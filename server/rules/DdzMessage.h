@@ -30,6 +30,8 @@ using TDdzMessages = std::vector<TDdzMessage>;
 using TDdzQuest = std::variant<TPacketQuestDeclare, TPacketQuestRobLord, TPacketQuestMingPai, TPacketQuestDiscard,
                                TPacketQuestTrust>;
 
+// The decision as it travels.
+std::vector<std::uint8_t> QuestBytes(const TDdzQuest& Quest);
 // The message in the bytes of a game message from the server; nothing for another id (the table setup and
 // system texts included) or a malformed message.
 std::optional<TDdzAnswer> ReadAnswer(std::span<const std::uint8_t> Data);

@@ -1,6 +1,5 @@
 #include "RoomFixture.h"
 
-#include "game/TemplateGameWriter.h"
 #include "plugin/PluginFrameWriter.h"
 
 using W = TPluginFrameWriter;
@@ -98,5 +97,5 @@ TFrameBytes EnterTableFrame(std::int64_t UserID) {
 
 TFrameBytes GameDataFrame(std::int64_t UserID, const TDdzQuest& Quest) {
     return W::TableFrame(UserID, TPluginFrame::GameDataOut,
-                         std::visit([](const auto& Packet) { return PacketBytes(Packet); }, Quest));
+                         QuestBytes(Quest));
 }

@@ -1,0 +1,143 @@
+#include "LobbyTable.h"
+
+#include "FrameDescription.h"
+#include "platform/ByteStream.h"
+#include "platform/GbkText.h"
+#include "plugin/PluginFrame.h"
+#include "plugin/PluginResultEntry.h"
+
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+namespace {
+
+// The server's settlement of a game as one line: "server result: ID CHANGE BEANCHANGE, ...".
+std::optional<std::string> DescribeResult(std::span<const std::uint8_t> Frame) {
+    if (Frame.empty() || Frame[0] != TPluginFrame::GameResultMain) return std::nullopt;
+    try {
+        TByteReader Reader(Frame.data(), Frame.size());
+        Reader.Skip(2);
+        const auto Count = Reader.Read<std::int32_t>();
+        std::string Line = "server result:";
+        for (std::int32_t I = 0; I < Count && I < std::int32_t(TPluginFrame::MaxUsers); ++I) {
+            const auto Entry = Reader.Read<TPluginResultEntry>();
+            Line += (I ? ", " : " ") + std::to_string(Entry.UserID) + " " + std::to_string(Entry.ScoreChange) +
+                    " " + std::to_string(Entry.BeanChange);
+        }
+        return Line;
+    } catch (const EReadError&) {
+        return std::nullopt;
+    }
+}
+
+bool IsGameEnd(std::span<const std::uint8_t> Frame) {
+    return Frame.size() >= TPluginFrame::TableHeader && Frame[0] == TPluginFrame::TableMain &&
+           Frame[9] == TPluginFrame::GameEnd;
+}
+
+} // namespace
+
+TLobbyTable::TLobbyTable(TPluginModule& Module, THostLink& Link, const TLobbyOptions& Options, TPrint Print,
+                         TFinished Finished)
+    : FModule(Module), FLink(Link), FOptions(Options), FPrint(std::move(Print)), FFinished(std::move(Finished)),
+      FHost(new TRecordingHost) {
+    FHost->Folder = QCoreApplication::applicationDirPath().toStdString();
+    FHost->OnFrame = [this](const TRecordingHost::TSentFrame& Frame) {
+        FPrint("<- " + DescribeFrame(Frame.Target, Frame.Data));
+        if (FLink.Connected()) FLink.SendFrame(Frame.Target, Frame.Data);
+    };
+    FHost->OnText = [this](const std::string& Text) { FPrint("filter: " + Text); };
+    FLink.OnLoginAnswer = [this](const TDdzLoginAnswer& Answer) { OnLoginAnswer(Answer); };
+    FLink.OnFrame = [this](std::span<const std::uint8_t> Frame) { OnFrame(Frame); };
+    FLink.OnClosed = [this](const std::string& Reason) { OnLinkClosed(Reason); };
+    if (Options.AutoPlay) FAutoPlayer.emplace(Options.UserID, std::uint32_t(Options.UserID));
+    FPollTimer.setInterval(10);
+    QObject::connect(&FPollTimer, &QTimer::timeout, [this] { Poll(); });
+}
+
+TLobbyTable::~TLobbyTable() {
+    FPollTimer.stop();
+    if (FPlugin) FModule.ReleasePlugin(FPlugin);
+    FHost->Release();
+}
+
+void TLobbyTable::Start() {
+    TDdzLogin Login;
+    Login.UserID = FOptions.UserID;
+    Login.NickName = FOptions.NickName;
+    Login.Face = 1;
+    Login.Beans = 10000;
+    Login.Table = FOptions.Table;
+    Login.Seat = FOptions.Seat;
+    Login.Watch = FOptions.Watch;
+    FLink.Login(Login);
+    FPollTimer.start();
+}
+
+void TLobbyTable::Poll() {
+    FLink.Poll();
+    // The player closed the window: the module has said goodbye and asks the host to end the table.
+    if (!FExitCode && !FHost->ClosedTables.empty()) {
+        FPrint("table closed by the module");
+        Leave(0);
+    }
+}
+
+void TLobbyTable::OnLoginAnswer(const TDdzLoginAnswer& Answer) {
+    if (Answer.Code != TDdzLoginAnswer::Accepted) {
+        FPrint("login refused: " + Answer.Text);
+        Leave(1);
+        return;
+    }
+    FPrint("login accepted: " + FOptions.NickName + " (" + std::to_string(FOptions.UserID) + ") at table " +
+           std::to_string(FOptions.Table));
+    StartPlugin();
+}
+
+void TLobbyTable::StartPlugin() {
+    FPlugin = FModule.NewPlugin();
+    OleCheck(FPlugin->SetInterface(FHost));
+    const std::int64_t Cookie = std::int64_t(getpid()) << 8 | FOptions.Table;
+    const std::string NickName = Utf8ToGbk(FOptions.NickName);
+    OleCheck(FPlugin->StartPlugin(Cookie, Utf8ToGbk("斗地主").c_str(), &FOptions.UserID, NickName.c_str(), 1, 0, 0,
+                                  0));
+}
+
+void TLobbyTable::OnFrame(std::span<const std::uint8_t> Frame) {
+    if (!FPlugin || FExitCode) return;
+    if (const auto Result = DescribeResult(Frame)) FPrint(*Result);
+    OleCheck(FPlugin->DoCommand(static_cast<std::int32_t>(Frame.size()), Frame.data()));
+    if (FAutoPlayer)
+        for (const auto& Answer : FAutoPlayer->Follow(Frame))
+            FLink.SendFrame(0, Answer);
+    if (IsGameEnd(Frame) && FOptions.Games > 0 && ++FGamesEnded == FOptions.Games) {
+        FPrint("played " + std::to_string(FGamesEnded) + " game(s): leaving the table");
+        Leave(0);
+    }
+}
+
+void TLobbyTable::OnLinkClosed(const std::string& Reason) {
+    if (!FExitCode) {
+        FPrint("the server ended the link: " + Reason);
+        Leave(1);
+    }
+    Finish();
+}
+
+void TLobbyTable::Leave(int ExitCode) {
+    if (FExitCode) return;
+    FExitCode = ExitCode;
+    if (FPlugin) OleCheck(FPlugin->ClosePlugin(0));
+    if (FLink.Connected())
+        FLink.Close(); // the leave frames still reach the server; OnLinkClosed follows
+    else
+        Finish();
+}
+
+void TLobbyTable::Finish() {
+    if (FFinishedCalled) return;
+    FFinishedCalled = true;
+    FPollTimer.stop();
+    FFinished(FExitCode.value_or(1));
+}

@@ -1,0 +1,56 @@
+// One table of the lobby: the player logs in to the server over the link, the module's table starts when
+// the server accepts him, and from then on the lobby relays: every frame the server sends goes to the
+// table, every frame the table sends goes to the server. The link is polled from the Qt event loop, so the
+// table is never called back from inside its own call. With auto play the computer answers for the player.
+#pragma once
+
+#include "HostAutoPlayer.h"
+#include "LobbyOptions.h"
+#include "PluginModule.h"
+#include "RecordingHost.h"
+#include "host/link/HostLink.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class TLobbyTable {
+public:
+    using TPrint = std::function<void(const std::string& Line)>;
+    // Called once at the end, with the lobby's exit code.
+    using TFinished = std::function<void(int ExitCode)>;
+
+    TLobbyTable(TPluginModule& Module, THostLink& Link, const TLobbyOptions& Options, TPrint Print,
+                TFinished Finished);
+    ~TLobbyTable();
+    TLobbyTable(const TLobbyTable&) = delete;
+    TLobbyTable& operator=(const TLobbyTable&) = delete;
+
+    // Logs in and starts polling the link.
+    void Start();
+
+private:
+    void Poll();
+    void OnLoginAnswer(const TDdzLoginAnswer& Answer);
+    void OnFrame(std::span<const std::uint8_t> Frame);
+    void OnLinkClosed(const std::string& Reason);
+    void StartPlugin();
+    // Closes the module's table (its leave frames still go out), then the link.
+    void Leave(int ExitCode);
+    void Finish();
+
+    TPluginModule& FModule;
+    THostLink& FLink;
+    const TLobbyOptions& FOptions;
+    TPrint FPrint;
+    TFinished FFinished;
+    TRecordingHost* FHost;
+    IPluginInterface50* FPlugin = nullptr;
+    std::optional<THostAutoPlayer> FAutoPlayer;
+    QTimer FPollTimer;
+    std::int32_t FGamesEnded = 0;
+    std::optional<int> FExitCode; // set once the lobby is leaving
+    bool FFinishedCalled = false;
+};

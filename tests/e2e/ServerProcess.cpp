@@ -1,0 +1,45 @@
+#include "ServerProcess.h"
+
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+TServerProcess::TServerProcess(const QStringList& Options) {
+    FProcess.start(PELLIMOR_SERVER_FILE, QStringList{"--port", "0"} + Options);
+    if (!FProcess.waitForStarted(10000)) throw std::runtime_error("ddz-server did not start");
+    const QRegularExpression Listening("listening on 127\\.0\\.0\\.1:(\\d+)");
+    QString Output;
+    while (FProcess.waitForReadyRead(10000)) {
+        Output += QString::fromUtf8(FProcess.readAllStandardOutput());
+        if (const auto Match = Listening.match(Output); Match.hasMatch()) {
+            FPort = static_cast<std::uint16_t>(Match.captured(1).toUInt());
+            return;
+        }
+    }
+    throw std::runtime_error("ddz-server did not say where it listens: " + Output.toStdString());
+}
+
+TServerProcess::~TServerProcess() {
+    FProcess.terminate();
+    if (!FProcess.waitForFinished(5000)) FProcess.kill();
+    FProcess.waitForFinished(5000);
+}
+
+TLobbyProcess::TLobbyProcess(std::uint16_t Port, std::int64_t UserID, const std::string& NickName,
+                             std::int32_t Seat) {
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.remove("QT_QPA_PLATFORM");
+    Environment.remove("DISPLAY");
+    Environment.remove("WAYLAND_DISPLAY");
+    FProcess.setProcessEnvironment(Environment);
+    FProcess.start(PELLIMOR_LOBBY_FILE,
+                   {"--server", "127.0.0.1:" + QString::number(Port), "--user", QString::number(UserID), "--name",
+                    QString::fromStdString(NickName), "--seat", QString::number(Seat)});
+}
+
+bool TLobbyProcess::Finish() {
+    const bool Ended = FProcess.waitForFinished(180000);
+    FOutput = FProcess.readAllStandardOutput().toStdString();
+    return Ended;
+}
