@@ -79,4 +79,29 @@ TEST_F(TrusteeTest, TrusteeLastsThroughARedeal) {
     EXPECT_EQ(Table.Seats()[Seat].GameInfo.TrustState, 1);
 }
 
+TEST_F(TrusteeTest, AnAbandonedSeatIsPlayedByTrusteeLockedOnlyWhenLeftOnPurpose) {
+    StartBidding();
+    const std::int32_t Seat = Table.CurrentSeat();
+    const std::int32_t Other = After(Seat);
+    Last = Table.Abandon(Other, false, Now);
+    ASSERT_EQ(TrustSent().size(), 1u);
+    EXPECT_EQ(TrustSent()[0].TrustState, 1) << "a lost link: he may take over again";
+    EXPECT_TRUE(RequestTrust(Other, false));
+
+    const TDdzTable::TTime Deadline = Table.Deadline();
+    Last = Table.Abandon(Seat, true, Now);
+    ASSERT_EQ(TrustSent().size(), 1u);
+    EXPECT_EQ(TrustSent()[0].TrustState, 2);
+    EXPECT_EQ(Table.Deadline(),
+              std::min(Deadline, Now + 1000 * TDdzTable::TTime(RuleTime(TTemplateGameRuleMgr::TimeoutTrustDiscardTime))))
+        << "the seat in turn answers at the trustee's pace";
+    EXPECT_TRUE(Table.Abandon(Seat, false, Now).empty()) << "locked stays locked";
+    EXPECT_FALSE(RequestTrust(Seat, false));
+}
+
+TEST_F(TrusteeTest, NoSeatIsAbandonedOutsideAGame) {
+    EXPECT_TRUE(Table.Abandon(0, true, Now).empty());
+    EXPECT_TRUE(Table.Abandon(3, true, Now).empty());
+}
+
 } // namespace
