@@ -4,6 +4,10 @@
 
 #include "plugin/PluginFrameWriter.h"
 
+#include <algorithm>
+#include <cstring>
+#include <random>
+
 namespace {
 
 using W = TPluginFrameWriter;
@@ -126,6 +130,43 @@ TEST_F(RoomCheatTest, APlayOfCardsNotInTheHandChangesNothing) {
                                       TGameCardAry{CardBack}})
         Send(*Persons[Lord], GameDataFrame(Own + Lord, TPacketQuestDiscard{Lord, Cards}));
     ExpectNothingChanged();
+}
+
+TEST_F(RoomFixture, RandomFramesDuringAGameLeaveTheRoomWhole) {
+    Options.MaxStrikes = 1'000'000;
+    Rebuild();
+    std::array<TRecordingPeer*, 3> Persons{};
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
+        Persons[Seat] = &Enter(Own + Seat, 0, Seat);
+        AutoPlay(*Persons[Seat], Own + Seat);
+    }
+    ASSERT_TRUE(PlayUntil([&] { return Table().Game().GameState() == TGameState::Discarding; }));
+    // Frames of the kinds a table sends, with random sub types, game message ids and bytes, some with the
+    // right sender and some cut anywhere.
+    std::mt19937 Random(11);
+    const std::uint8_t Mains[] = {TPluginFrame::TableMain, TPluginFrame::ServerDataMain, TPluginFrame::SetupAckMain,
+                                  TPluginFrame::SeatRequestMain, 0, 255};
+    const std::uint8_t Ids[] = {TPacketQuestDeclare::Id, TPacketQuestDiscard::Id, TPacketQuestTrust::Id,
+                                TPacketQuestRobLord::Id, TPacketQuestMingPai::Id};
+    for (int I = 0; I < 5000; ++I) {
+        TFrameBytes Frame(std::size_t(Random() % 40));
+        for (std::uint8_t& Byte : Frame)
+            Byte = std::uint8_t(Random());
+        if (!Frame.empty()) Frame[0] = Mains[Random() % std::size(Mains)];
+        if (Frame.size() >= 10 && Random() % 2) {
+            const std::int64_t Sender = Own + std::int64_t(Random() % 3);
+            std::memcpy(&Frame[1], &Sender, sizeof Sender);
+            Frame[9] = std::uint8_t(Random() % 4 ? TPluginFrame::GameDataOut : Random());
+            if (Frame.size() > 10) Frame[10] = Ids[Random() % std::size(Ids)];
+        }
+        Send(*Persons[Random() % 3], Frame);
+    }
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
+        const TGameCardAry& Hand = Table().Game().Seats()[Seat].GameInfo.HandCards;
+        EXPECT_TRUE(std::all_of(Hand.begin(), Hand.end(), [](TGameCard Card) { return Card != CardBack; }));
+    }
+    EXPECT_TRUE(PlayUntil([&] { return !Persons[0]->Of(TPluginFrame::TableMain, TPluginFrame::GameEnd).empty(); }))
+        << "the game still ends";
 }
 
 } // namespace
