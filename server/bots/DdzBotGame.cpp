@@ -10,8 +10,9 @@ constexpr int MaxSteps = 2000;
 } // namespace
 
 TDdzBotGame::TDdzBotGame(const TTemplateGameRuleMgr& Rules, std::uint32_t Seed)
-    : FRules(Rules), FTable(FRules, Seed),
-      FPlayers{TDdzBotPlayer(0, Seed * 3 + 1), TDdzBotPlayer(1, Seed * 3 + 2), TDdzBotPlayer(2, Seed * 3 + 3)} {}
+    : FRules(Rules),
+      FTable(FRules, Seed), FPlayers{TDdzBotPlayer(0, Seed * 3 + 1), TDdzBotPlayer(1, Seed * 3 + 2),
+                                     TDdzBotPlayer(2, Seed * 3 + 3)} {}
 
 bool TDdzBotGame::PlayOne(const TObserver& Observer) {
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
@@ -43,6 +44,7 @@ void TDdzBotGame::Deliver(const TDdzMessages& Messages, const TObserver& Observe
     for (const TDdzMessage& Message : Messages) {
         if (Observer) Observer(Message);
         for (TDdzBotPlayer& Player : FPlayers)
-            if (Message.Seat == TDdzMessage::AllSeats || Message.Seat == Player.Seat()) Player.Observe(Message.Packet);
+            if (Message.Seat == TDdzMessage::AllSeats || Message.Seat == Player.Seat())
+                Player.Observe(Message.Packet);
     }
 }

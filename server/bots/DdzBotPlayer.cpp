@@ -4,6 +4,17 @@
 #include <iterator>
 #include <utility>
 
+namespace {
+
+TDdzRankCounts FullDeckCounts() {
+    TDdzRankCounts Counts{};
+    std::fill(Counts.begin() + RankLowest, Counts.begin() + RankTwo + 1, 4);
+    Counts[RankSmallJoker] = Counts[RankBigJoker] = 1;
+    return Counts;
+}
+
+} // namespace
+
 TDdzBotPlayer::TDdzBotPlayer(std::int32_t Seat, std::uint32_t Seed) : FSeat(Seat), FStrategy(Seed) {
     FView.Seat = Seat;
 }
@@ -30,7 +41,7 @@ std::optional<TDdzQuest> TDdzBotPlayer::Decide() {
 }
 
 void TDdzBotPlayer::OweOnTurn(std::int32_t TurnSeat, TOwed Owed) {
-    FOwed = TurnSeat == FSeat ? Owed : TOwed::Nothing;
+    FOwed = IsValidSeat(FSeat) && TurnSeat == FSeat ? Owed : TOwed::Nothing;
 }
 
 void TDdzBotPlayer::OnMessage(const TPacketAnswerDealCard& Packet) {
@@ -46,6 +57,8 @@ void TDdzBotPlayer::OnMessage(const TPacketAnswerDealCard& Packet) {
         std::copy_if(Own.begin(), Own.end(), std::back_inserter(FView.Hand),
                      [this](TGameCard Card) { return FLogic.IsValidCard(Card); });
         FLogic.SortCards(FView.Hand);
+        FView.Unseen = FullDeckCounts(); // plays made before a hand arrives in mid-game stay unseen
+        Forget(FView.Hand);
     }
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
         FView.CardCounts[Seat] = std::int32_t(Packet.Cards[Seat].size());
@@ -62,8 +75,11 @@ void TDdzBotPlayer::OnMessage(const TPacketAnswerLordInfo& Packet) {
     FView.CardCounts[Packet.LordSeat] += std::int32_t(Packet.BottomCards.size());
     if (Packet.LordSeat != FSeat) return;
     for (TGameCard Card : Packet.BottomCards) // a card already known in the hand is not taken twice
-        if (FLogic.IsValidCard(Card) && std::find(FView.Hand.begin(), FView.Hand.end(), Card) == FView.Hand.end())
+        if (FLogic.IsValidCard(Card) &&
+            std::find(FView.Hand.begin(), FView.Hand.end(), Card) == FView.Hand.end()) {
             FView.Hand.push_back(Card);
+            Forget(std::span(&Card, 1));
+        }
     FLogic.SortCards(FView.Hand);
 }
 
@@ -85,13 +101,21 @@ void TDdzBotPlayer::OnMessage(const TPacketAnswerDiscardTurn& Packet) {
 void TDdzBotPlayer::OnMessage(const TPacketAnswerDiscard& Packet) {
     if (Packet.Seat == FSeat) FOwed = TOwed::Nothing;
     if (!IsValidSeat(Packet.Seat) || Packet.Cards.empty()) return;
-    FView.CardCounts[Packet.Seat] = std::max<std::int32_t>(0, FView.CardCounts[Packet.Seat] -
-                                                                  std::int32_t(Packet.Cards.size()));
-    if (Packet.Seat != FSeat) return;
+    FView.CardCounts[Packet.Seat] =
+        std::max<std::int32_t>(0, FView.CardCounts[Packet.Seat] - std::int32_t(Packet.Cards.size()));
+    if (Packet.Seat != FSeat) {
+        Forget(Packet.Cards);
+        return;
+    }
     TGameCardAry Played = Packet.Cards;
     FLogic.SortCards(Played);
     FLogic.RemoveCards(Played, FView.Hand);
     FView.CardCounts[FSeat] = std::int32_t(FView.Hand.size());
+}
+
+void TDdzBotPlayer::Forget(std::span<const TGameCard> Cards) {
+    for (TGameCard Card : Cards)
+        if (FLogic.IsValidCard(Card) && FView.Unseen[CardRank(Card)] > 0) --FView.Unseen[CardRank(Card)];
 }
 
 void TDdzBotPlayer::OnMessage(const TPacketAnswerGameResult&) {

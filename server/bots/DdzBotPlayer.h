@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 class TDdzBotPlayer {
 public:
@@ -35,6 +36,8 @@ private:
     template <typename TPacket> void OnMessage(const TPacket&) {}
     // Whatever the seat owed is settled or taken over when the turn moves elsewhere.
     void OweOnTurn(std::int32_t TurnSeat, TOwed Owed);
+    // Cards seen in the player's own hand or played: nobody else can hold them.
+    void Forget(std::span<const TGameCard> Cards);
 
     std::int32_t FSeat;
     TDdzStrategy FStrategy;

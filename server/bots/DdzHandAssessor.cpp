@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr int MiddleRank = 10;     // plays keyed below the ten count against the hand
-constexpr int BombStrength = 10;   // a bomb is worth more than any single play
-constexpr int RocketStrength = 14; // and the rocket more than any bomb
-constexpr int MaxNodes = 160;      // bounds the search of sequences for unusual hands
+constexpr int MiddleRank = 10;                 // plays keyed below the ten count against the hand
+constexpr int BombStrength = 10;               // a bomb is worth more than any single play
+constexpr int RocketStrength = 14;             // and the rocket more than any bomb
+constexpr int MaxNodes = 160;                  // bounds the search of sequences for unusual hands
 constexpr int HighestAttachment = RankAce - 1; // aces, twos and jokers are not thrown away as attachments
 
 struct TSequenceKind {
@@ -18,8 +18,8 @@ struct TSequenceKind {
 };
 constexpr TSequenceKind SequenceKinds[] = {{3, 2, 3}, {2, 3, 1}, {1, 5, 0}};
 
-// Searches the splits of a hand (bombs and rocket taken out) into sequences, choosing them in a fixed order so that no split is tried
-// twice, and values what is left as groups of one rank.
+// Searches the splits of a hand (bombs and rocket taken out) into sequences, choosing them in a fixed order
+// so that no split is tried twice, and values what is left as groups of one rank.
 class TSplitSearch {
 public:
     explicit TSplitSearch(TDdzRankCounts Counts) : FCounts(Counts) {}

@@ -12,8 +12,8 @@ constexpr int MaxAirplane = 5; // twenty cards hold at most five triples with th
 // One generation: the hand by rank, the multiset being built and the plays found.
 class TMoveSearch {
 public:
-    TMoveSearch(const TTemplateGameLogicProc& Logic, std::span<const TGameCard> Hand, const TCardTypeInfo& Trick,
-                TDdzMoveAry& Out)
+    TMoveSearch(const TTemplateGameLogicProc& Logic, std::span<const TGameCard> Hand,
+                const TCardTypeInfo& Trick, TDdzMoveAry& Out)
         : FLogic(Logic), FTrick(Trick), FOut(Out) {
         for (TGameCard Card : Hand) {
             const int Rank = CardRank(Card);
@@ -52,14 +52,20 @@ private:
         switch (Trick.GroupSize) {
         case 1:
         case 2:
-            if (Length == 1) Groups(Trick.GroupSize);
-            else Sequences(Trick.GroupSize, Length, Length);
+            if (Length == 1)
+                Groups(Trick.GroupSize);
+            else
+                Sequences(Trick.GroupSize, Length, Length);
             break;
         case 3:
-            if (Trick.AttachCount == 0 && Length == 1) Groups(3);
-            else if (Trick.AttachCount == 0) Sequences(3, Length, Length);
-            else if (Length == 1) TriplesWith(Trick.AttachSize);
-            else Airplanes(Length, Trick.AttachSize);
+            if (Trick.AttachCount == 0 && Length == 1)
+                Groups(3);
+            else if (Trick.AttachCount == 0)
+                Sequences(3, Length, Length);
+            else if (Length == 1)
+                TriplesWith(Trick.AttachSize);
+            else
+                Airplanes(Length, Trick.AttachSize);
             break;
         case 4:
             if (Trick.AttachCount > 0) FoursWith(Trick.AttachSize);
@@ -114,7 +120,8 @@ private:
     void Airplanes(int K, int AttachSize) {
         for (int Start = RankLowest; Start + K - 1 <= RankAce; ++Start) {
             const int End = Start + K;
-            if (!std::all_of(FCounts.begin() + Start, FCounts.begin() + End, [](int Count) { return Count >= 3; }))
+            if (!std::all_of(FCounts.begin() + Start, FCounts.begin() + End,
+                             [](int Count) { return Count >= 3; }))
                 continue;
             std::fill(FPick.begin() + Start, FPick.begin() + End, 3);
             Attach(RankLowest, K, AttachSize, true);
@@ -169,7 +176,8 @@ private:
         for (int Rank = RankBigJoker; Rank >= RankLowest; --Rank)
             Move.Cards.insert(Move.Cards.end(), FByRank[Rank].begin(), FByRank[Rank].begin() + FPick[Rank]);
         Move.Type = FLogic.AnalyseCards(Move.Cards);
-        if (FLogic.IsValidType(Move.Type) && FLogic.CanBeat(Move.Type, FTrick)) FOut.push_back(std::move(Move));
+        if (FLogic.IsValidType(Move.Type) && FLogic.CanBeat(Move.Type, FTrick))
+            FOut.push_back(std::move(Move));
     }
 
     const TTemplateGameLogicProc& FLogic;

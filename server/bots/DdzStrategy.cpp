@@ -13,12 +13,17 @@ constexpr int ShowPoints = 18;
 // An opponent with this many cards or fewer is about to go out: the bot beats whatever it costs.
 constexpr int DangerCards = 4;
 // How much worse the hand may become for the sake of beating an opponent's play.
-constexpr int FarmerTolerance = 10;
-constexpr int LordTolerance = 6;
-// Leading: what the lead of a play an opponent with few cards can follow costs, and what playing the
-// bomb or rocket first is worth when it leaves a single play.
+constexpr int FarmerTolerance = 18;
+constexpr int LordTolerance = 12;
+// A farmer raises his partner's play keyed below this rank when the landlord plays next, if that costs
+// his hand nothing: the landlord then cannot take the trick cheaply.
+constexpr int TopUpBelowRank = 10;
+// Leading: what a play an opponent with one or two cards can follow costs; what a play nobody can beat
+// (or a bomb) is worth when a single play is left after it; what each card a play sheds is worth; and
+// what a low single is worth to a partner with one card who plays next.
 constexpr int FollowableLeadPenalty = 60;
-constexpr int BombThenOutBonus = 100;
+constexpr int ControlThenOutBonus = 100;
+constexpr int LeadCardBonus = 3;
 constexpr int FeedPartnerBonus = 40;
 
 bool IsBombOrRocket(const TCardTypeInfo& Type) {
@@ -52,13 +57,35 @@ bool BreaksBomb(const TDdzRankCounts& Counts, const TDdzMove& Move) {
     });
 }
 
+// Whether the cards the others may hold can beat the play: a higher play of its shape (attachments aside),
+// a higher bomb, or the rocket.
+bool CanBeBeaten(const TCardTypeInfo& Type, const TDdzRankCounts& Unseen) {
+    const int Key = CardRank(Type.KeyCard);
+    if (Key == RankBigJoker && IsBombOrRocket(Type)) return false;
+    if (Unseen[RankSmallJoker] && Unseen[RankBigJoker]) return true;
+    const int LowestBomb = IsBombOrRocket(Type) ? Key + 1 : RankLowest;
+    for (int Rank = LowestBomb; Rank <= RankTwo; ++Rank)
+        if (Unseen[Rank] == 4) return true;
+    if (IsBombOrRocket(Type)) return false;
+    const int Width = Type.GroupSize, Length = Type.GroupCount;
+    const int Highest = Length == 1 ? (Width == 1 ? RankBigJoker : RankTwo) : RankAce;
+    for (int Top = Key + 1; Top <= Highest; ++Top) {
+        int Run = 0;
+        while (Run < Length && Top - Run >= RankLowest && Unseen[Top - Run] >= Width)
+            ++Run;
+        if (Run == Length) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TDdzStrategy::TDdzStrategy(std::uint32_t Seed) : FRandom(Seed) {}
 
 int TDdzStrategy::HandPoints(const TGameCardAry& Hand) const {
     const TDdzRankCounts Counts = TDdzMoveGenerator::CountRanks(Hand);
-    int Points = 4 * Counts[RankBigJoker] + 3 * Counts[RankSmallJoker] + 2 * Counts[RankTwo] + Counts[RankAce];
+    int Points =
+        4 * Counts[RankBigJoker] + 3 * Counts[RankSmallJoker] + 2 * Counts[RankTwo] + Counts[RankAce];
     for (int Rank = RankLowest; Rank <= RankTwo; ++Rank)
         if (Counts[Rank] == 4) Points += 5;
     const int Extra = int(Hand.size()) - 17; // the landlord's bottom cards add plays that are no weakness
@@ -92,12 +119,12 @@ TGameCardAry TDdzStrategy::Play(const TDdzPlayView& View) {
     return Leading ? Lead(View, Counts, Moves) : Follow(View, Counts, Moves);
 }
 
-TGameCardAry TDdzStrategy::Lead(const TDdzPlayView& View, const TDdzRankCounts& Counts, const TDdzMoveAry& Moves) {
+TGameCardAry TDdzStrategy::Lead(const TDdzPlayView& View, const TDdzRankCounts& Counts,
+                                const TDdzMoveAry& Moves) {
     const bool KeepBombs = std::any_of(Moves.begin(), Moves.end(),
                                        [&](const TDdzMove& Move) { return !BreaksBomb(Counts, Move); });
-    const std::int32_t Partner = View.LordSeat >= 0 && View.Seat != View.LordSeat
-                                     ? 3 - View.Seat - View.LordSeat
-                                     : -1;
+    const std::int32_t Partner =
+        View.LordSeat >= 0 && View.Seat != View.LordSeat ? 3 - View.Seat - View.LordSeat : -1;
     const bool FeedPartner = Partner == NextSeat(View.Seat) && View.CardCounts[Partner] == 1;
     TChoice Best;
     int Ties = 0;
@@ -106,13 +133,16 @@ TGameCardAry TDdzStrategy::Lead(const TDdzPlayView& View, const TDdzRankCounts& 
         const TDdzHandValue After = Rest(Counts, Move);
         const int Size = int(Move.Cards.size());
         const int Key = CardRank(Move.Type.KeyCard);
-        int Score = After.Score + Size;
-        if (IsBombOrRocket(Move.Type) && After.Plays <= 1) Score += BombThenOutBonus;
+        int Score = After.Score + Size * LeadCardBonus;
+        const bool Control = IsBombOrRocket(Move.Type) || !CanBeBeaten(Move.Type, View.Unseen);
+        if (Control && After.Plays <= 1) Score += ControlThenOutBonus;
         for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
             const int Cards = View.CardCounts[Seat];
             if (!AreEnemies(View, Seat) || Cards > 2 || Size > Cards || Move.Type.GroupCount != 1) continue;
-            if (Size == 1) Score += -FollowableLeadPenalty + 6 * Key; // forced: the highest single
-            else if (Move.Type.GroupSize == 2) Score -= FollowableLeadPenalty;
+            if (Size == 1)
+                Score += -FollowableLeadPenalty + 6 * Key; // forced: the highest single
+            else if (Move.Type.GroupSize == 2)
+                Score -= FollowableLeadPenalty;
         }
         if (FeedPartner && Size == 1) Score += FeedPartnerBonus - 4 * Key;
         Consider(Best, Ties, Move, Score);
@@ -122,7 +152,10 @@ TGameCardAry TDdzStrategy::Lead(const TDdzPlayView& View, const TDdzRankCounts& 
 
 TGameCardAry TDdzStrategy::Follow(const TDdzPlayView& View, const TDdzRankCounts& Counts,
                                   const TDdzMoveAry& Moves) {
-    if (!AreEnemies(View, View.TrickSeat)) return {}; // the partner's play goes through
+    // A play nobody can beat that leaves a single play wins the game, whoever made the trick.
+    for (const TDdzMove& Move : Moves)
+        if (!CanBeBeaten(Move.Type, View.Unseen) && Rest(Counts, Move).Plays <= 1) return Move.Cards;
+    if (!AreEnemies(View, View.TrickSeat)) return TopUp(View, Counts, Moves);
     const int EnemyCards = EnemyMinCards(View);
     const bool Danger = EnemyCards <= DangerCards;
     const bool Block = EnemyCards <= 2; // beat as high as possible so that he cannot follow
@@ -148,6 +181,20 @@ TGameCardAry TDdzStrategy::Follow(const TDdzPlayView& View, const TDdzRankCounts
     }
     if (Bomb.Move && (Danger || BombWins)) return Bomb.Move->Cards;
     return {};
+}
+
+TGameCardAry TDdzStrategy::TopUp(const TDdzPlayView& View, const TDdzRankCounts& Counts,
+                                 const TDdzMoveAry& Moves) {
+    if (NextSeat(View.Seat) != View.LordSeat || CardRank(View.TrickType.KeyCard) >= TopUpBelowRank) return {};
+    const int Now = FAssessor.Assess(Counts).Score;
+    TChoice Best;
+    int Ties = 0;
+    for (const TDdzMove& Move : Moves) {
+        if (IsBombOrRocket(Move.Type) || BreaksBomb(Counts, Move)) continue;
+        const int After = Rest(Counts, Move).Score;
+        if (After >= Now) Consider(Best, Ties, Move, After);
+    }
+    return Best.Move ? Best.Move->Cards : TGameCardAry{};
 }
 
 TDdzHandValue TDdzStrategy::Rest(const TDdzRankCounts& Counts, const TDdzMove& Move) const {

@@ -2,8 +2,10 @@
 // of the hand, and the play. Leading, it sheds the hand in few plays, low combinations first, keeping the
 // rocket and bombs; following, it beats with the play that leaves the best hand, breaks bombs and
 // combinations only when it must, bombs when an opponent is about to go out or when the bomb wins, and
-// lets its partner's plays through. It goes out at once when it can, and keeps an opponent with one or two
-// cards from following cheaply. Ties are broken by a seeded generator, so a seed gives the same choices.
+// lets its partner's plays through (raising a low one at no cost when the landlord plays next). It goes out
+// at once when it can, and keeps an opponent with one or two cards from following cheaply. From the cards not
+// yet seen it knows which plays nobody can beat, and plays those first when one play is left after them. Ties
+// are broken by a seeded generator, so a seed gives the same choices.
 #pragma once
 
 #include "server/bots/DdzHandAssessor.h"
@@ -19,8 +21,9 @@ struct TDdzPlayView {
     std::int32_t LordSeat = -1;
     std::array<std::int32_t, 3> CardCounts{}; // cards left in each seat's hand
     TGameCardAry Hand;                        // sorted descending
-    std::int32_t TrickSeat = -1;              // who made the play to beat; the seat itself when leading
-    TCardTypeInfo TrickType;                  // cleared when leading
+    TDdzRankCounts Unseen{};     // cards neither in the hand nor played: the others may hold them
+    std::int32_t TrickSeat = -1; // who made the play to beat; the seat itself when leading
+    TCardTypeInfo TrickType;     // cleared when leading
 };
 
 class TDdzStrategy {
@@ -46,6 +49,9 @@ private:
 
     TGameCardAry Lead(const TDdzPlayView& View, const TDdzRankCounts& Counts, const TDdzMoveAry& Moves);
     TGameCardAry Follow(const TDdzPlayView& View, const TDdzRankCounts& Counts, const TDdzMoveAry& Moves);
+    // The answer to the partner's play: a pass, or a play that costs nothing and keeps the landlord, who
+    // plays next, from taking the trick cheaply.
+    TGameCardAry TopUp(const TDdzPlayView& View, const TDdzRankCounts& Counts, const TDdzMoveAry& Moves);
     // The hand after the move, assessed.
     TDdzHandValue Rest(const TDdzRankCounts& Counts, const TDdzMove& Move) const;
     // Keeps the better of two candidates; equal scores are settled at random, each equally likely.

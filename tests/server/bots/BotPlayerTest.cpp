@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <vector>
 
 namespace {
@@ -18,9 +19,7 @@ std::int32_t QuestSeat(const TDdzQuest& Quest) {
 
 class BotPlayerTableTest : public ::testing::TestWithParam<bool> {
 protected:
-    BotPlayerTableTest() {
-        Rules.BoolRules()[TTemplateGameRuleMgr::RobManyTimes].Value = GetParam();
-    }
+    BotPlayerTableTest() { Rules.BoolRules()[TTemplateGameRuleMgr::RobManyTimes].Value = GetParam(); }
 
     void Deliver(const TDdzMessages& Messages) {
         for (const TDdzMessage& Message : Messages)
@@ -93,16 +92,23 @@ const char* const StrongHand = "xX 2222 AA KK 345 99 7 6";
 
 std::vector<MessageCase> MessageCases() {
     return {
-        {"BidsWhenItsTurnToBidComes", {Deal(StrongHand), TPacketAnswerDeclareTurn{3, 15, 1, 1}},
+        {"BidsWhenItsTurnToBidComes",
+         {Deal(StrongHand), TPacketAnswerDeclareTurn{3, 15, 1, 1}},
          TPacketQuestDeclare{1, 3}},
-        {"BidsNothingBelowTheMinimum", {Deal(WeakHand), TPacketAnswerDeclareTurn{3, 15, 1, 2}},
+        {"BidsNothingBelowTheMinimum",
+         {Deal(WeakHand), TPacketAnswerDeclareTurn{3, 15, 1, 2}},
          TPacketQuestDeclare{1, 0}},
-        {"OwesNothingOnAnotherSeatsBid", {Deal(StrongHand), TPacketAnswerDeclareTurn{3, 15, 2, 1}}, std::nullopt},
-        {"RobsWithAStrongHand", {Deal(StrongHand), TPacketAnswerGameState{TGameState::RobbingLord, 15, 1}},
+        {"OwesNothingOnAnotherSeatsBid",
+         {Deal(StrongHand), TPacketAnswerDeclareTurn{3, 15, 2, 1}},
+         std::nullopt},
+        {"RobsWithAStrongHand",
+         {Deal(StrongHand), TPacketAnswerGameState{TGameState::RobbingLord, 15, 1}},
          TPacketQuestRobLord{1, 1}},
-        {"DeclinesToRobWithAWeakHand", {Deal(WeakHand), TPacketAnswerGameState{TGameState::RobbingLord, 15, 1}},
+        {"DeclinesToRobWithAWeakHand",
+         {Deal(WeakHand), TPacketAnswerGameState{TGameState::RobbingLord, 15, 1}},
          TPacketQuestRobLord{1, 0}},
-        {"OwesNothingOnAnotherState", {Deal(StrongHand), TPacketAnswerGameState{TGameState::WaitReady, 15, 1}},
+        {"OwesNothingOnAnotherState",
+         {Deal(StrongHand), TPacketAnswerGameState{TGameState::WaitReady, 15, 1}},
          std::nullopt},
         {"AnswersTheShowQuestion",
          {Deal(WeakHand), TPacketAnswerLordInfo{1, 1, Cards("5 8 A")},
@@ -159,6 +165,60 @@ TEST_P(BotPlayerMessageTest, DecidesFromTheMessagesOfItsSeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BotPlayerMessageTest, ::testing::ValuesIn(MessageCases()),
-                         [](const ::testing::TestParamInfo<MessageCase>& Info) { return std::string(Info.param.Name); });
+                         [](const ::testing::TestParamInfo<MessageCase>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+// Messages a broken or hostile server might send: seats out of range, hands of any size with cards that
+// are no cards, plays to beat with any bytes. The player neither crashes nor hangs, and whatever it plays
+// are valid cards.
+TEST(BotPlayerHostileTest, SurvivesNonsenseAndPlaysOnlyValidCards) {
+    std::mt19937 Random(99);
+    const TTemplateGameLogicProc Logic;
+    auto AnySeat = [&] { return std::int32_t(Random() % 7) - 2; };
+    auto AnyCards = [&] {
+        TGameCardAry Cards(Random() % 30);
+        for (TGameCard& Card : Cards)
+            Card = Random() % 2 ? TGameCard(Random()) : MakeCard(3 + Random() % 15, 1 + Random() % 5);
+        return Cards;
+    };
+    auto AnyType = [&] {
+        return TCardTypeInfo{std::uint8_t(Random()), std::uint8_t(Random() % 6), std::uint8_t(Random() % 6),
+                             std::uint8_t(Random() % 3), TGameCard(Random())};
+    };
+    for (std::int32_t Seat : {0, 1, 2, -1, 3}) {
+        TDdzBotPlayer Player(Seat, 1);
+        for (int Step = 0; Step < 3000; ++Step) {
+            const std::uint8_t State = std::uint8_t(Random() % 10);
+            switch (Random() % 7) {
+            case 0:
+                Player.Observe(TPacketAnswerDealCard{State, 0, {AnyCards(), AnyCards(), AnyCards()}});
+                break;
+            case 1:
+                Player.Observe(TPacketAnswerDeclareTurn{State, 0, AnySeat(), std::uint8_t(Random())});
+                break;
+            case 2:
+                Player.Observe(TPacketAnswerLordInfo{AnySeat(), 1, AnyCards()});
+                break;
+            case 3:
+                Player.Observe(TPacketAnswerDiscardTurn{State, 0, AnySeat(), AnySeat(), AnyType()});
+                break;
+            case 4:
+                Player.Observe(TPacketAnswerDiscard{AnySeat(), AnySeat(), AnyType(), AnyCards(), 1, 1});
+                break;
+            case 5:
+                Player.Observe(TPacketAnswerGameState{State, 0, AnySeat()});
+                break;
+            default:
+                Player.Observe(TPacketAnswerMingPai{State, 0, AnySeat(), std::int32_t(Random() % 3)});
+                break;
+            }
+            const std::optional<TDdzQuest> Quest = Player.Decide();
+            if (const auto* Play = Quest ? std::get_if<TPacketQuestDiscard>(&*Quest) : nullptr)
+                for (TGameCard Card : Play->Cards)
+                    ASSERT_TRUE(Logic.IsValidCard(Card));
+        }
+    }
+}
 
 } // namespace

@@ -59,7 +59,8 @@ private:
                 TPlaySet& Plays) const {
         if (Rank < RankLowest) {
             const TCardTypeInfo Type = Logic.AnalyseCards(Chosen);
-            if (Logic.IsValidType(Type) && Logic.CanBeat(Type, Trick)) Plays.emplace(Ranks(Chosen), Describe(Type));
+            if (Logic.IsValidType(Type) && Logic.CanBeat(Type, Trick))
+                Plays.emplace(Ranks(Chosen), Describe(Type));
             return;
         }
         const std::size_t Before = Chosen.size();
@@ -74,10 +75,10 @@ private:
 TEST_F(MoveGeneratorTest, HandsWhereTheShapesMeet) {
     // Airplanes whose wings are triples or pairs or the jokers, four with a pair or two pairs, triple
     // straights that are also airplanes, sequences through the ace, bombs among everything.
-    const char* Hands[] = {
-        "333 444 555 666 77 8",   "333 444 555 777 xX",  "2222 AAAA KK QQ",       "3333 4444 5 6 xX",
-        "TTT JJJ QQQ KKK AAA 22", "34567 89TJQ KA2",     "33 44 55 66 77 88 99",  "333 444 555 666 777 8",
-        "KKK AAA 222 xX",         "999 TTT 3 3 44 55 66", "3333 444 555 66 77 88", "x X 2 A"};
+    const char* Hands[] = {"333 444 555 666 77 8", "333 444 555 777 xX",     "2222 AAAA KK QQ",
+                           "3333 4444 5 6 xX",     "TTT JJJ QQQ KKK AAA 22", "34567 89TJQ KA2",
+                           "33 44 55 66 77 88 99", "333 444 555 666 777 8",  "KKK AAA 222 xX",
+                           "999 TTT 3 3 44 55 66", "3333 444 555 66 77 88",  "x X 2 A"};
     for (const char* Text : Hands) {
         ExpectSame(Cards(Text), TCardTypeInfo{});
         ExpectSame(Cards(Text), Logic.AnalyseCards(Cards("333 444 5 6")));

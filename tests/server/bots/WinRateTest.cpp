@@ -17,7 +17,8 @@ class MixedGame {
 public:
     MixedGame(std::uint32_t Seed, std::int32_t Lord, bool BotsAreLord) : Table(Rules, Seed), Lord(Lord) {
         for (std::int32_t Seat = 0; Seat < 3; ++Seat)
-            if ((Seat == Lord) == BotsAreLord) Bots[Seat] = std::make_unique<TDdzBotPlayer>(Seat, Seed * 7 + Seat);
+            if ((Seat == Lord) == BotsAreLord)
+                Bots[Seat] = std::make_unique<TDdzBotPlayer>(Seat, Seed * 7 + Seat);
     }
 
     // The winning seat, or -1 when the game does not end.
@@ -85,16 +86,17 @@ int BotSideWins(bool BotsAreLord, int Games) {
 
 constexpr int Games = 300;
 
-TEST(WinRateTest, ComputerLandlordBeatsFirstHintFarmers) {
-    const int Wins = BotSideWins(true, Games);
+class WinRateTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WinRateTest, ComputerPlayersBeatFirstHintPlayersClearly) {
+    const int Wins = BotSideWins(GetParam(), Games);
     RecordProperty("BotWins", Wins);
-    EXPECT_GT(Wins, Games * 7 / 10) << Wins << " of " << Games;
+    EXPECT_GT(Wins, Games * 3 / 4) << Wins << " of " << Games;
 }
 
-TEST(WinRateTest, ComputerFarmersBeatAFirstHintLandlord) {
-    const int Wins = BotSideWins(false, Games);
-    RecordProperty("BotWins", Wins);
-    EXPECT_GT(Wins, Games * 7 / 10) << Wins << " of " << Games;
-}
+INSTANTIATE_TEST_SUITE_P(Sides, WinRateTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& Info) {
+                             return Info.param ? std::string("AsLandlord") : std::string("AsFarmers");
+                         });
 
 } // namespace
