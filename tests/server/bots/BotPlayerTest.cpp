@@ -154,14 +154,18 @@ TEST_P(BotPlayerMessageTest, DecidesFromTheMessagesOfItsSeat) {
     if (!Quest) return;
     ASSERT_EQ(Quest->index(), Case.Expected->index());
     EXPECT_EQ(QuestSeat(*Quest), 1);
-    if (const auto* Bid = std::get_if<TPacketQuestDeclare>(&*Quest))
+    if (const auto* Bid = std::get_if<TPacketQuestDeclare>(&*Quest)) {
         EXPECT_EQ(Bid->Score, std::get<TPacketQuestDeclare>(*Case.Expected).Score);
-    if (const auto* Rob = std::get_if<TPacketQuestRobLord>(&*Quest))
+    }
+    if (const auto* Rob = std::get_if<TPacketQuestRobLord>(&*Quest)) {
         EXPECT_EQ(Rob->Rob, std::get<TPacketQuestRobLord>(*Case.Expected).Rob);
-    if (const auto* Show = std::get_if<TPacketQuestMingPai>(&*Quest))
+    }
+    if (const auto* Show = std::get_if<TPacketQuestMingPai>(&*Quest)) {
         EXPECT_EQ(Show->Show, std::get<TPacketQuestMingPai>(*Case.Expected).Show);
-    if (const auto* Play = std::get_if<TPacketQuestDiscard>(&*Quest))
+    }
+    if (const auto* Play = std::get_if<TPacketQuestDiscard>(&*Quest)) {
         EXPECT_EQ(Ranks(Play->Cards), Ranks(std::get<TPacketQuestDiscard>(*Case.Expected).Cards));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BotPlayerMessageTest, ::testing::ValuesIn(MessageCases()),
@@ -214,9 +218,10 @@ TEST(BotPlayerHostileTest, SurvivesNonsenseAndPlaysOnlyValidCards) {
                 break;
             }
             const std::optional<TDdzQuest> Quest = Player.Decide();
-            if (const auto* Play = Quest ? std::get_if<TPacketQuestDiscard>(&*Quest) : nullptr)
+            if (const auto* Play = Quest ? std::get_if<TPacketQuestDiscard>(&*Quest) : nullptr) {
                 for (TGameCard Card : Play->Cards)
                     ASSERT_TRUE(Logic.IsValidCard(Card));
+            }
         }
     }
 }
