@@ -65,7 +65,8 @@ void THostAutoPlayer::FollowGameData(std::span<const std::uint8_t> Message, std:
     const std::optional<TDdzAnswer> Answer = ReadAnswer(Message);
     if (!Answer || !FSeated) return;
     // Every deal is a new game for the player (also a deal again after nobody bid).
-    if (const auto* Deal = std::get_if<TPacketAnswerDealCard>(&*Answer); Deal && Deal->State == TGameState::Dealing)
+    if (const auto* Deal = std::get_if<TPacketAnswerDealCard>(&*Answer);
+        Deal && Deal->State == TGameState::Dealing)
         FPlayer = std::make_unique<TDdzBotPlayer>(FSeat, FSeed++);
     if (const auto* State = std::get_if<TPacketAnswerGameState>(&*Answer);
         State && State->State == TGameState::WaitReady)
@@ -73,8 +74,7 @@ void THostAutoPlayer::FollowGameData(std::span<const std::uint8_t> Message, std:
     if (!FPlayer) return;
     FPlayer->Observe(*Answer);
     if (const std::optional<TDdzQuest> Quest = FPlayer->Decide())
-        Out.push_back(W::TableFrame(FUserID, TPluginFrame::GameDataOut,
-                                    QuestBytes(*Quest)));
+        Out.push_back(W::TableFrame(FUserID, TPluginFrame::GameDataOut, QuestBytes(*Quest)));
 }
 
 THostAutoPlayer::TFrameBytes THostAutoPlayer::ReadyFrame() const {

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
             Print("own server started: two computer players join the table");
         }
         TPluginModule Module(QCoreApplication::applicationDirPath().toStdString() + "/libPellimor_C.so");
-        TLobbyTable Table(Module, *Link, Options, Print, [](int ExitCode) { QCoreApplication::exit(ExitCode); });
+        TLobbyTable Table(Module, *Link, Options, Print,
+                          [](int ExitCode) { QCoreApplication::exit(ExitCode); });
         Table.Start();
         return App.exec();
     } catch (const std::exception& Error) {

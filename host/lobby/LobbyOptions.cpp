@@ -32,9 +32,11 @@ TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
         const std::string& Value = Arguments[++I];
         if (Name == "--server") {
             const std::size_t Colon = Value.rfind(':');
-            if (Colon == std::string::npos || Colon == 0) throw ELobbyUsageError("--server: HOST:PORT expected");
+            if (Colon == std::string::npos || Colon == 0)
+                throw ELobbyUsageError("--server: HOST:PORT expected");
             Options.ServerHost = Value.substr(0, Colon);
-            Options.ServerPort = Number<std::uint16_t>(Name, std::string_view(Value).substr(Colon + 1), 1, 65535);
+            Options.ServerPort =
+                Number<std::uint16_t>(Name, std::string_view(Value).substr(Colon + 1), 1, 65535);
         } else if (Name == "--user") {
             Options.UserID = Number<std::int64_t>(Name, Value, 10001, 999'999'999'999);
         } else if (Name == "--name") {

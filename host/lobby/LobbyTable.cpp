@@ -22,8 +22,8 @@ std::optional<std::string> DescribeResult(std::span<const std::uint8_t> Frame) {
         std::string Line = "server result:";
         for (std::int32_t I = 0; I < Count && I < std::int32_t(TPluginFrame::MaxUsers); ++I) {
             const auto Entry = Reader.Read<TPluginResultEntry>();
-            Line += (I ? ", " : " ") + std::to_string(Entry.UserID) + " " + std::to_string(Entry.ScoreChange) +
-                    " " + std::to_string(Entry.BeanChange);
+            Line += (I ? ", " : " ") + std::to_string(Entry.UserID) + " " +
+                    std::to_string(Entry.ScoreChange) + " " + std::to_string(Entry.BeanChange);
         }
         return Line;
     } catch (const EReadError&) {
@@ -40,8 +40,8 @@ bool IsGameEnd(std::span<const std::uint8_t> Frame) {
 
 TLobbyTable::TLobbyTable(TPluginModule& Module, THostLink& Link, const TLobbyOptions& Options, TPrint Print,
                          TFinished Finished)
-    : FModule(Module), FLink(Link), FOptions(Options), FPrint(std::move(Print)), FFinished(std::move(Finished)),
-      FHost(new TRecordingHost) {
+    : FModule(Module), FLink(Link), FOptions(Options), FPrint(std::move(Print)),
+      FFinished(std::move(Finished)), FHost(new TRecordingHost) {
     FHost->Folder = QCoreApplication::applicationDirPath().toStdString();
     FHost->OnFrame = [this](const TRecordingHost::TSentFrame& Frame) {
         FPrint("<- " + DescribeFrame(Frame.Target, Frame.Data));
@@ -100,8 +100,8 @@ void TLobbyTable::StartPlugin() {
     OleCheck(FPlugin->SetInterface(FHost));
     const std::int64_t Cookie = std::int64_t(getpid()) << 8 | FOptions.Table;
     const std::string NickName = Utf8ToGbk(FOptions.NickName);
-    OleCheck(FPlugin->StartPlugin(Cookie, Utf8ToGbk("斗地主").c_str(), &FOptions.UserID, NickName.c_str(), 1, 0, 0,
-                                  0));
+    OleCheck(FPlugin->StartPlugin(Cookie, Utf8ToGbk("斗地主").c_str(), &FOptions.UserID, NickName.c_str(), 1,
+                                  0, 0, 0));
 }
 
 void TLobbyTable::OnFrame(std::span<const std::uint8_t> Frame) {

@@ -72,7 +72,8 @@ std::optional<TFrame> ReadTableFrame(TByteReader& Reader, std::int64_t OwnUserID
 
 } // namespace
 
-std::optional<TDdzClientFrame> TDdzClientFrame::Read(std::span<const std::uint8_t> Frame, std::int64_t OwnUserID) {
+std::optional<TDdzClientFrame> TDdzClientFrame::Read(std::span<const std::uint8_t> Frame,
+                                                     std::int64_t OwnUserID) {
     try {
         TByteReader Reader(Frame.data(), Frame.size());
         switch (Reader.Read<std::uint8_t>()) {

@@ -15,14 +15,14 @@ struct TDdzClientFrame {
         SetupAck,
         SeatRequest, // Seat, Value = seated
         Ready,
-        GameData,    // Data = the game message
-        Chat,        // Text
-        Shout,       // Text
-        LeaveSeat,   // leaving the seat during a game
+        GameData,  // Data = the game message
+        Chat,      // Text
+        Shout,     // Text
+        LeaveSeat, // leaving the seat during a game
         LeaveRoom,
-        Kick,        // UserID
-        UserFlag,    // UserID, Value
-        Unserved,    // well formed, but nothing this server offers (VIP, space, bank, table bytes)
+        Kick,     // UserID
+        UserFlag, // UserID, Value
+        Unserved, // well formed, but nothing this server offers (VIP, space, bank, table bytes)
     };
     // The longest chat or shout text taken, in GBK bytes: the table's 200 and a chat action's suffix.
     static constexpr std::size_t MaxTextBytes = 512;

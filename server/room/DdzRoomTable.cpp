@@ -1,7 +1,7 @@
 #include "server/room/DdzRoomTable.h"
 
-#include "plugin/PluginFrameWriter.h"
 #include "game/TemplateGameWriter.h"
+#include "plugin/PluginFrameWriter.h"
 #include "server/rules/DdzScene.h"
 
 #include <algorithm>
@@ -20,92 +20,46 @@ bool IsWaitingForPlayers(std::uint8_t State) {
 } // namespace
 
 TDdzRoomTable::TDdzRoomTable(std::int32_t Number, const TDdzRoomOptions& Options)
-    : FNumber(Number), FOptions(Options), FGame(Options.Rules, Options.Seed * 1000003u + std::uint32_t(Number)),
-      FBotSeed(Options.Seed ^ (std::uint32_t(Number) * 7919u)) {
-    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
-        FreeSeat(Seat);
-}
+    : FNumber(Number), FOptions(Options),
+      FGame(Options.Rules, Options.Seed * 1000003u + std::uint32_t(Number)),
+      FBotSeed(Options.Seed ^ (std::uint32_t(Number) * 7919u)) {}
 
 // ---- Who is at the table
-
-const TDdzRoomUser* TDdzRoomTable::SeatHolder(std::int32_t Seat) const {
-    return IsValidSeat(Seat) ? FSeats[Seat] : nullptr;
-}
 
 bool TDdzRoomTable::GameRunning() const {
     return !IsWaitingForPlayers(FGame.GameState());
 }
 
-std::vector<TDdzRoomUser*> TDdzRoomTable::Members() const {
-    std::vector<TDdzRoomUser*> All;
-    for (TDdzRoomUser* Holder : FSeats)
-        if (Holder) All.push_back(Holder);
-    All.insert(All.end(), FWatchers.begin(), FWatchers.end());
-    return All;
-}
-
-bool TDdzRoomTable::HasSeatedPerson() const {
-    return std::any_of(FSeats.begin(), FSeats.end(),
-                       [](const TDdzRoomUser* Holder) { return Holder && Holder->IsPerson() && Holder->Peer; });
-}
-
-void TDdzRoomTable::Broadcast(std::span<const std::uint8_t> Frame, const TDdzRoomUser* Except) const {
-    for (const TDdzRoomUser* Member : Members())
-        if (Member != Except) Member->Deliver(Frame);
-}
-
 std::int32_t TDdzRoomTable::SeatFor(std::int32_t Wanted) const {
     const auto Takeable = [this](std::int32_t Seat) {
-        return !FSeats[Seat] || (!FSeats[Seat]->IsPerson() && !GameRunning());
+        const TDdzRoomUser* Holder = FSeating.Holder(Seat);
+        return !Holder || (!Holder->IsPerson() && !GameRunning());
     };
     if (Wanted != TDdzLogin::AnySeat) return IsValidSeat(Wanted) && Takeable(Wanted) ? Wanted : -1;
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
-        if (!FSeats[Seat]) return Seat;
+        if (!FSeating.Holder(Seat)) return Seat;
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
         if (Takeable(Seat)) return Seat;
     return -1;
 }
 
-void TDdzRoomTable::SeatUser(TDdzRoomUser& User, std::int32_t Seat) {
-    User.Info.Seat = static_cast<std::uint8_t>(Seat);
-    User.Info.Seated = 1;
-    FSeats[Seat] = &User;
-    TTemplateUserInfo& Record = FGame.Seats()[Seat];
-    Record.UserID = User.ID();
-    Record.UserState = 1;
-    Record.ReadyFlag = 0;
-}
-
-void TDdzRoomTable::FreeSeat(std::int32_t Seat) {
-    FSeats[Seat] = nullptr;
-    TTemplateUserInfo& Record = FGame.Seats()[Seat];
-    Record.UserID = -1;
-    Record.UserState = 0;
-    Record.ReadyFlag = 0;
-}
-
-void TDdzRoomTable::EraseWatcher(const TDdzRoomUser& User) {
-    std::erase(FWatchers, &User);
-}
-
 void TDdzRoomTable::StandUp(TDdzRoomUser& User) {
-    FreeSeat(User.Seat());
-    User.Info.Seated = 0;
-    FWatchers.push_back(&User);
+    FSeating.Free(User.Seat());
+    FSeating.Watch(User);
     Broadcast(W::UserSeat(User.ID(), User.Info.Seat, 0));
 }
 
 void TDdzRoomTable::RemoveComputerPlayer(std::int32_t Seat) {
-    const TDdzRoomUser* Bot = FSeats[Seat];
-    Broadcast(W::UserLeave(Bot->ID()));
-    FreeSeat(Seat);
-    std::erase_if(FKept, [Bot](const auto& Kept) { return Kept.get() == Bot; });
+    const TDdzRoomUser& Bot = *FSeating.Holder(Seat);
+    Broadcast(W::UserLeave(Bot.ID()));
+    FSeating.Free(Seat);
+    FSeating.Drop(Bot);
 }
 
 void TDdzRoomTable::FillWithComputerPlayers() {
-    if (!FOptions.Bots || !HasSeatedPerson() || GameRunning()) return;
+    if (!FOptions.Bots || !FSeating.HasSeatedPerson() || GameRunning()) return;
     for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
-        if (FSeats[Seat]) continue;
+        if (FSeating.Holder(Seat)) continue;
         auto Bot = std::make_unique<TDdzRoomUser>();
         const std::int64_t ID = TDdzRoomUser::FirstBotID + std::int64_t(FNumber) * 3 + Seat;
         Bot->Info = MakeUserInfo(ID, std::uint8_t(Seat), 1, "computer" + std::to_string(Seat + 1),
@@ -113,9 +67,8 @@ void TDdzRoomTable::FillWithComputerPlayers() {
         Bot->Info.Sex = std::uint8_t(Seat % 2);
         Bot->Info.Face = Bot->Info.FaceIndex = Seat + 1;
         Bot->Bot = std::make_unique<TDdzBotPlayer>(Seat, FBotSeed++);
-        SeatUser(*Bot, Seat);
-        Broadcast(W::UserEnter(Bot->Info));
-        FKept.push_back(std::move(Bot));
+        FSeating.Sit(FSeating.Keep(std::move(Bot)), Seat);
+        Broadcast(W::UserEnter(FSeating.Holder(Seat)->Info));
     }
     SendSetup();
 }
@@ -124,23 +77,17 @@ void TDdzRoomTable::FillWithComputerPlayers() {
 
 void TDdzRoomTable::Join(TDdzRoomUser& User, std::int32_t Seat, bool Watch, TTime) {
     User.Info.Seat = static_cast<std::uint8_t>(Seat);
-    User.Info.Seated = 0;
     if (Watch) {
-        FWatchers.push_back(&User);
+        FSeating.Watch(User);
         return;
     }
-    if (FSeats[Seat]) RemoveComputerPlayer(Seat);
-    SeatUser(User, Seat);
+    if (FSeating.Holder(Seat)) RemoveComputerPlayer(Seat);
+    FSeating.Sit(User, Seat);
 }
 
 std::unique_ptr<TDdzRoomUser> TDdzRoomTable::TakeBack(std::int64_t UserID) {
-    const auto Found = std::find_if(FKept.begin(), FKept.end(), [UserID](const auto& Kept) {
-        return Kept->IsPerson() && Kept->ID() == UserID;
-    });
-    if (Found == FKept.end()) return nullptr;
-    std::unique_ptr<TDdzRoomUser> User = std::move(*Found);
-    FKept.erase(Found);
-    FGame.Seats()[User->Seat()].UserState = 1;
+    std::unique_ptr<TDdzRoomUser> User = FSeating.TakeBack(UserID);
+    if (User) FGame.Seats()[User->Seat()].UserState = 1;
     return User;
 }
 
@@ -149,7 +96,7 @@ void TDdzRoomTable::Enter(TDdzRoomUser& User, TTime Now) {
     User.Entered = true;
     User.Deliver(W::Bulletin(FOptions.Bulletin));
     std::vector<STRU_PLUGIN_USERINFO> Records;
-    for (const TDdzRoomUser* Member : Members())
+    for (const TDdzRoomUser* Member : FSeating.Members())
         if (Records.size() < TPluginFrame::MaxUsers) Records.push_back(Member->Info);
     User.Deliver(W::UserList(Records));
     Broadcast(W::UserEnter(User.Info), &User);
@@ -160,15 +107,15 @@ void TDdzRoomTable::Enter(TDdzRoomUser& User, TTime Now) {
 }
 
 void TDdzRoomTable::Leave(std::unique_ptr<TDdzRoomUser> User, bool Disconnected, TTime Now) {
-    EraseWatcher(*User);
+    FSeating.Unwatch(*User);
     if (User->IsSeated() && GameRunning()) {
         LeaveSeatDuringGame(*User, Disconnected, Now);
         User->Peer = nullptr;
         User->Entered = false;
-        FKept.push_back(std::move(User)); // trustee plays the seat to the end of the game
+        FSeating.Keep(std::move(User)); // trustee plays the seat to the end of the game
         return;
     }
-    if (User->IsSeated() && FSeats[User->Seat()] == User.get()) FreeSeat(User->Seat());
+    if (User->IsSeated() && FSeating.Holder(User->Seat()) == User.get()) FSeating.Free(User->Seat());
     const bool WasSeen = User->Entered;
     User->Entered = false;
     if (WasSeen) Broadcast(W::UserLeave(User->ID()));
@@ -230,14 +177,14 @@ void TDdzRoomTable::RequestSeat(TDdzRoomUser& User, std::uint8_t Seat, bool Seat
     if (GameRunning() || !User.Entered) return;
     if (Seated) {
         if (User.IsSeated() && User.Seat() == Seat) return;
-        const TDdzRoomUser* Holder = FSeats[Seat];
+        const TDdzRoomUser* Holder = FSeating.Holder(Seat);
         if (Holder && Holder->IsPerson()) return;
         if (Holder) RemoveComputerPlayer(Seat);
         if (User.IsSeated())
-            FreeSeat(User.Seat());
+            FSeating.Free(User.Seat());
         else
-            EraseWatcher(User);
-        SeatUser(User, Seat);
+            FSeating.Unwatch(User);
+        FSeating.Sit(User, Seat);
         Broadcast(W::UserSeat(User.ID(), Seat, 1));
     } else {
         if (!User.IsSeated()) return;
@@ -251,12 +198,12 @@ void TDdzRoomTable::RequestSeat(TDdzRoomUser& User, std::uint8_t Seat, bool Seat
 void TDdzRoomTable::Kick(const TDdzRoomUser& User, std::int64_t Target) const {
     // A seated player may ask a watcher to leave while no game runs; seated players cannot be sent away.
     if (!User.IsSeated() || GameRunning()) return;
-    for (const TDdzRoomUser* Watcher : FWatchers)
+    for (const TDdzRoomUser* Watcher : FSeating.Watchers())
         if (Watcher->ID() == Target) Watcher->Deliver(W::UserLeave(Target));
 }
 
 void TDdzRoomTable::PassUserFlag(const TDdzRoomUser& User, std::int64_t Target, std::uint8_t Value) const {
-    for (const TDdzRoomUser* Member : Members())
+    for (const TDdzRoomUser* Member : FSeating.Members())
         if (Member->ID() == Target) Member->Deliver(W::UserFlag(User.ID(), Target, Value));
 }
 
@@ -265,7 +212,7 @@ void TDdzRoomTable::PassUserFlag(const TDdzRoomUser& User, std::int64_t Target, 
 void TDdzRoomTable::StartWaiting(TTime Now) {
     const bool Stopped = FGame.GameState() == TGameState::Idle ||
                          (FGame.GameState() == TGameState::WaitReady && !FGame.ClockRunning());
-    if (Stopped && HasSeatedPerson()) Deliver(FGame.WaitReady(Now), Now);
+    if (Stopped && FSeating.HasSeatedPerson()) Deliver(FGame.WaitReady(Now), Now);
 }
 
 void TDdzRoomTable::Ready(TDdzRoomUser& User, TTime Now) {
@@ -281,7 +228,7 @@ void TDdzRoomTable::Ready(TDdzRoomUser& User, TTime Now) {
         Deliver(Messages, Now);
         if (FGame.Task()) {
             Broadcast(W::TableText(0, TPluginFrame::ColorText, "7@" + std::string(FGame.Task()->Text)));
-            for (const TDdzRoomUser* Member : Members())
+            for (const TDdzRoomUser* Member : FSeating.Members())
                 SendScene(*Member, Now); // the task travels in the scene
         }
     }
@@ -294,7 +241,8 @@ void TDdzRoomTable::Tick(TTime Now) {
 }
 
 void TDdzRoomTable::TickComputerPlayers(TTime Now) {
-    for (TDdzRoomUser* Holder : FSeats) {
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
+        TDdzRoomUser* Holder = FSeating.Holder(Seat);
         if (!Holder || !Holder->Bot) continue;
         TDdzRoomUser& Bot = *Holder;
         if (Bot.Pending && Now >= Bot.DueAt) {
@@ -302,7 +250,7 @@ void TDdzRoomTable::TickComputerPlayers(TTime Now) {
             Bot.Pending.reset();
             Deliver(FGame.Apply(Bot.Seat(), Quest, Now), Now);
         }
-        const bool OweReady = IsWaitingForPlayers(FGame.GameState()) && HasSeatedPerson() &&
+        const bool OweReady = IsWaitingForPlayers(FGame.GameState()) && FSeating.HasSeatedPerson() &&
                               !FGame.Seats()[Bot.Seat()].ReadyFlag;
         if (!OweReady) {
             Bot.ReadyPending = false;
@@ -318,8 +266,10 @@ void TDdzRoomTable::TickComputerPlayers(TTime Now) {
 
 void TDdzRoomTable::StandUpWhoIsNotReady(TTime Now) {
     if (FGame.GameState() != TGameState::WaitReady || FGame.ClockRunning()) return;
-    for (TDdzRoomUser* Holder : FSeats)
-        if (Holder && Holder->IsPerson() && !FGame.Seats()[Holder->Seat()].ReadyFlag) StandUp(*Holder);
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (TDdzRoomUser* Holder = FSeating.Holder(Seat);
+            Holder && Holder->IsPerson() && !FGame.Seats()[Seat].ReadyFlag)
+            StandUp(*Holder);
     SendSetup();
     StartWaiting(Now);
 }
@@ -330,30 +280,31 @@ void TDdzRoomTable::Deliver(const TDdzMessages& Messages, TTime Now) {
         const auto Frame = W::GameData(0, Message.Bytes());
         if (Message.Seat == TDdzMessage::AllSeats) {
             Broadcast(Frame);
-            for (const TDdzRoomUser* Holder : FSeats)
-                if (Holder && Holder->Bot) Holder->Bot->Observe(Message.Packet);
+            for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+                if (const TDdzRoomUser* Holder = FSeating.Holder(Seat); Holder && Holder->Bot)
+                    Holder->Bot->Observe(Message.Packet);
         } else {
             DeliverToSeat(Message, Frame);
         }
         Finished = Finished || std::holds_alternative<TPacketAnswerGameResult>(Message.Packet);
     }
-    for (TDdzRoomUser* Holder : FSeats)
-        if (Holder && Holder->Bot && !Holder->Pending)
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (TDdzRoomUser* Holder = FSeating.Holder(Seat); Holder && Holder->Bot && !Holder->Pending)
             if ((Holder->Pending = Holder->Bot->Decide())) Holder->DueAt = Now + FOptions.BotThinkMs;
     if (Finished) Settle();
 }
 
 void TDdzRoomTable::DeliverToSeat(const TDdzMessage& Message, std::span<const std::uint8_t> Frame) const {
-    const TDdzRoomUser* Holder = FSeats[Message.Seat];
-    if (Holder) {
+    if (const TDdzRoomUser* Holder = FSeating.Holder(Message.Seat)) {
         Holder->Deliver(Frame);
         if (Holder->Bot) Holder->Bot->Observe(Message.Packet);
     }
     // Watchers follow the seat they watch, but never see its hand.
     std::vector<std::uint8_t> Watched(Frame.begin(), Frame.end());
     if (const auto* Hands = std::get_if<TPacketAnswerDealCard>(&Message.Packet))
-        Watched = W::GameData(0, PacketBytes(FGame.HandsSeenBy(TDdzTable::Spectator, Hands->State, Hands->Time)));
-    for (const TDdzRoomUser* Watcher : FWatchers)
+        Watched =
+            W::GameData(0, PacketBytes(FGame.HandsSeenBy(TDdzTable::Spectator, Hands->State, Hands->Time)));
+    for (const TDdzRoomUser* Watcher : FSeating.Watchers())
         if (Watcher->Seat() == Message.Seat) Watcher->Deliver(Watched);
 }
 
@@ -365,8 +316,8 @@ void TDdzRoomTable::SendScene(const TDdzRoomUser& User, TTime Now) const {
 void TDdzRoomTable::SendSetup() const {
     TPluginTableSetupMessage Setup;
     Setup.TableSetup.LeaveRule1 = 1; // leaving a running game asks first
-    for (const TDdzRoomUser* Holder : FSeats)
-        if (Holder)
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (const TDdzRoomUser* Holder = FSeating.Holder(Seat))
             Setup.Players.push_back(MakePlayerEntry(Holder->ID(), ShownNickName(Holder->Info.NickName),
                                                     Holder->Seat(), 0, Holder->GamesPlayed));
     Broadcast(W::GameData(0, W::TableSetupMessage(Setup)));
@@ -375,7 +326,7 @@ void TDdzRoomTable::SendSetup() const {
 void TDdzRoomTable::Settle() {
     std::vector<TPluginResultEntry> Entries;
     for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
-        TDdzRoomUser* Holder = FSeats[Seat];
+        TDdzRoomUser* Holder = FSeating.Holder(Seat);
         if (!Holder) continue;
         const std::int64_t Change = FGame.Seats()[Seat].ScoreInfo.GameScore;
         const std::int64_t BeanChange = Change * FOptions.BeansPerPoint;
@@ -387,24 +338,25 @@ void TDdzRoomTable::Settle() {
         Entries.push_back(TPluginResultEntry{Holder->ID(), Change, Info.Score, BeanChange, Info.Beans});
     }
     Broadcast(W::GameResult(1, Entries));
-    for (const TDdzRoomUser* Holder : FSeats)
-        if (Holder) Broadcast(W::UserValue(Holder->ID(), Holder->GamesPlayed));
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (const TDdzRoomUser* Holder = FSeating.Holder(Seat))
+            Broadcast(W::UserValue(Holder->ID(), Holder->GamesPlayed));
     Broadcast(W::TableFrame(0, TPluginFrame::GameEnd));
 
     // The seats of those who left during the game are free now.
     for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
-        TDdzRoomUser* Holder = FSeats[Seat];
+        TDdzRoomUser* Holder = FSeating.Holder(Seat);
         if (!Holder || Holder->Bot) continue;
         if (!Holder->Peer) {
             Broadcast(W::UserLeave(Holder->ID()));
-            FreeSeat(Seat);
-            std::erase_if(FKept, [Holder](const auto& Kept) { return Kept.get() == Holder; });
+            FSeating.Free(Seat);
+            FSeating.Drop(*Holder);
         } else if (FGame.Seats()[Seat].UserState == 3) {
             StandUp(*Holder); // he left his seat during the game but stayed in the room
         }
     }
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
-        if (FSeats[Seat]) FGame.Seats()[Seat].UserState = 1;
+        if (FSeating.Holder(Seat)) FGame.Seats()[Seat].UserState = 1;
     SendSetup();
     FillWithComputerPlayers();
 }

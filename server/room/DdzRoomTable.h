@@ -6,10 +6,10 @@
 
 #include "server/room/DdzClientFrame.h"
 #include "server/room/DdzRoomOptions.h"
+#include "server/room/DdzRoomSeating.h"
 #include "server/room/DdzRoomUser.h"
 #include "server/rules/DdzTable.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,8 +26,8 @@ public:
     std::int32_t Number() const { return FNumber; }
     const TDdzTable& Game() const { return FGame; }
     // The user at a seat, a computer player or a person; none for an empty seat.
-    const TDdzRoomUser* SeatHolder(std::int32_t Seat) const;
-    const std::vector<TDdzRoomUser*>& Watchers() const { return FWatchers; }
+    const TDdzRoomUser* SeatHolder(std::int32_t Seat) const { return FSeating.Holder(Seat); }
+    const std::vector<TDdzRoomUser*>& Watchers() const { return FSeating.Watchers(); }
     bool GameRunning() const;
 
     // The seat a person may take: Wanted, or the first for TDdzLogin::AnySeat, when it is empty or a
@@ -45,17 +45,14 @@ public:
     // The clock: the game's countdowns, the computer players' decisions, the ready countdown.
     void Tick(TTime Now);
     // A frame to every user of the table whose table has entered, but Except.
-    void Broadcast(std::span<const std::uint8_t> Frame, const TDdzRoomUser* Except = nullptr) const;
+    void Broadcast(std::span<const std::uint8_t> Frame, const TDdzRoomUser* Except = nullptr) const {
+        FSeating.Broadcast(Frame, Except);
+    }
 
 private:
-    std::vector<TDdzRoomUser*> Members() const;
-    bool HasSeatedPerson() const;
-    void SeatUser(TDdzRoomUser& User, std::int32_t Seat);
-    void FreeSeat(std::int32_t Seat);
     void StandUp(TDdzRoomUser& User);
     void RemoveComputerPlayer(std::int32_t Seat);
     void FillWithComputerPlayers();
-    void EraseWatcher(const TDdzRoomUser& User);
 
     void Enter(TDdzRoomUser& User, TTime Now);
     void RequestSeat(TDdzRoomUser& User, std::uint8_t Seat, bool Seated, TTime Now);
@@ -79,9 +76,6 @@ private:
     const std::int32_t FNumber;
     const TDdzRoomOptions& FOptions;
     TDdzTable FGame;
-    std::array<TDdzRoomUser*, 3> FSeats{};
-    std::vector<TDdzRoomUser*> FWatchers;
-    // Computer players, and the players who left during the running game.
-    std::vector<std::unique_ptr<TDdzRoomUser>> FKept;
+    TDdzRoomSeating FSeating{FGame.Seats()};
     std::uint32_t FBotSeed;
 };

@@ -27,8 +27,8 @@ struct TDdzMessage {
 using TDdzMessages = std::vector<TDdzMessage>;
 
 // A seat's decision: the quest messages a table sends during a game.
-using TDdzQuest = std::variant<TPacketQuestDeclare, TPacketQuestRobLord, TPacketQuestMingPai, TPacketQuestDiscard,
-                               TPacketQuestTrust>;
+using TDdzQuest = std::variant<TPacketQuestDeclare, TPacketQuestRobLord, TPacketQuestMingPai,
+                               TPacketQuestDiscard, TPacketQuestTrust>;
 
 // The decision as it travels.
 std::vector<std::uint8_t> QuestBytes(const TDdzQuest& Quest);

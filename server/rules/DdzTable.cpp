@@ -88,7 +88,8 @@ void TDdzTable::Deal(TDdzMessages& Out, TTime Now) {
     FFirstPlay = true;
     // The tasks take turns from game to game; a deal again after nobody bid keeps the game's task.
     const auto Tasks = TDdzTask::All();
-    FTask = FRules.IsRuleOn(TTemplateGameRuleMgr::TasksEnabled) ? &Tasks[(FGameNo - 1) % Tasks.size()] : nullptr;
+    FTask =
+        FRules.IsRuleOn(TTemplateGameRuleMgr::TasksEnabled) ? &Tasks[(FGameNo - 1) % Tasks.size()] : nullptr;
     FTaskDone = {};
 
     FState = TGameState::Dealing;
@@ -344,7 +345,7 @@ void TDdzTable::HurryTrustee(std::int32_t Seat, TTime Now) {
     const std::uint8_t Trust = FSeats[Seat].GameInfo.TrustState;
     if (Trust == 0 || Seat != FCurrentSeat || !FClockRunning) return; // the trustee answers at its own pace
     const auto Rule = Trust == 2 ? TTemplateGameRuleMgr::TimeoutTrustDiscardTime
-                                                            : TTemplateGameRuleMgr::UserTrustDiscardTime;
+                                 : TTemplateGameRuleMgr::UserTrustDiscardTime;
     FDeadline = std::min(FDeadline, Now + TTime(RuleValue(Rule)) * 1000);
 }
 
@@ -423,11 +424,16 @@ TDdzMessages TDdzTable::Apply(std::int32_t Seat, const TDdzQuest& Quest, TTime N
     return std::visit(
         [&](const auto& Packet) -> TDdzMessages {
             using T = std::decay_t<decltype(Packet)>;
-            if constexpr (std::is_same_v<T, TPacketQuestDeclare>) return Declare(Seat, Packet, Now);
-            else if constexpr (std::is_same_v<T, TPacketQuestRobLord>) return RobLord(Seat, Packet, Now);
-            else if constexpr (std::is_same_v<T, TPacketQuestMingPai>) return MingPai(Seat, Packet, Now);
-            else if constexpr (std::is_same_v<T, TPacketQuestDiscard>) return Discard(Seat, Packet, Now);
-            else return Trust(Seat, Packet, Now);
+            if constexpr (std::is_same_v<T, TPacketQuestDeclare>)
+                return Declare(Seat, Packet, Now);
+            else if constexpr (std::is_same_v<T, TPacketQuestRobLord>)
+                return RobLord(Seat, Packet, Now);
+            else if constexpr (std::is_same_v<T, TPacketQuestMingPai>)
+                return MingPai(Seat, Packet, Now);
+            else if constexpr (std::is_same_v<T, TPacketQuestDiscard>)
+                return Discard(Seat, Packet, Now);
+            else
+                return Trust(Seat, Packet, Now);
         },
         Quest);
 }

@@ -70,7 +70,8 @@ TEST(ServerGamesTest, ThreeTablesPlayAGameOverTcpAndEachShowsTheServersResult) {
     TServerProcess Server({"--tables", "1"});
     std::vector<std::unique_ptr<TLobbyProcess>> Lobbies;
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
-        Lobbies.push_back(std::make_unique<TLobbyProcess>(Server.Port(), 20001 + Seat, "玩家" + std::to_string(Seat), Seat));
+        Lobbies.push_back(std::make_unique<TLobbyProcess>(Server.Port(), 20001 + Seat,
+                                                          "玩家" + std::to_string(Seat), Seat));
 
     std::vector<std::vector<TResultEntry>> Results;
     for (auto& Lobby : Lobbies) {
@@ -90,8 +91,9 @@ TEST(ServerGamesTest, ThreeTablesPlayAGameOverTcpAndEachShowsTheServersResult) {
     ASSERT_EQ(Results[0].size(), 3u);
     EXPECT_EQ(Results[1], Results[0]);
     EXPECT_EQ(Results[2], Results[0]);
-    const std::int64_t Sum = std::accumulate(Results[0].begin(), Results[0].end(), std::int64_t(0),
-                                             [](std::int64_t Total, const TResultEntry& Entry) { return Total + Entry.ScoreChange; });
+    const std::int64_t Sum = std::accumulate(
+        Results[0].begin(), Results[0].end(), std::int64_t(0),
+        [](std::int64_t Total, const TResultEntry& Entry) { return Total + Entry.ScoreChange; });
     EXPECT_EQ(Sum, 0);
     EXPECT_TRUE(Server.Running());
 }
@@ -105,17 +107,18 @@ TEST(ServerGamesTest, AMisbehavingClientIsClosedWhileTheGameAtItsTableEndsCorrec
     TTcpHostLink Client("127.0.0.1", Server.Port());
     THostAutoPlayer Player(Cheat, 7);
     bool Accepted = false, GameEnded = false, Closed = false;
-    Client.OnLoginAnswer = [&](const TDdzLoginAnswer& Answer) { Accepted = Answer.Code == TDdzLoginAnswer::Accepted; };
+    Client.OnLoginAnswer = [&](const TDdzLoginAnswer& Answer) {
+        Accepted = Answer.Code == TDdzLoginAnswer::Accepted;
+    };
     Client.OnClosed = [&](const std::string&) { Closed = true; };
     Client.OnFrame = [&](std::span<const std::uint8_t> Frame) {
         GameEnded = GameEnded || (Frame.size() >= 10 && Frame[0] == TPluginFrame::TableMain &&
                                   Frame[9] == TPluginFrame::GameEnd);
         const std::int32_t Seat = Player.Seat();
-        for (const TDdzQuest& Wrong : {TDdzQuest(TPacketQuestDiscard{Seat, {CardBack}}),
-                                       TDdzQuest(TPacketQuestDeclare{Seat, 4}),
-                                       TDdzQuest(TPacketQuestDiscard{(Seat + 1) % 3, {}})})
-            Client.SendFrame(0, W::TableFrame(Cheat, TPluginFrame::GameDataOut,
-                                              QuestBytes(Wrong)));
+        for (const TDdzQuest& Wrong :
+             {TDdzQuest(TPacketQuestDiscard{Seat, {CardBack}}), TDdzQuest(TPacketQuestDeclare{Seat, 4}),
+              TDdzQuest(TPacketQuestDiscard{(Seat + 1) % 3, {}})})
+            Client.SendFrame(0, W::TableFrame(Cheat, TPluginFrame::GameDataOut, QuestBytes(Wrong)));
         for (const auto& Answer : Player.Follow(Frame))
             Client.SendFrame(0, Answer);
     };

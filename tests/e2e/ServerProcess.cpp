@@ -34,8 +34,8 @@ TLobbyProcess::TLobbyProcess(std::uint16_t Port, std::int64_t UserID, const std:
     Environment.remove("WAYLAND_DISPLAY");
     FProcess.setProcessEnvironment(Environment);
     FProcess.start(PELLIMOR_LOBBY_FILE,
-                   {"--server", "127.0.0.1:" + QString::number(Port), "--user", QString::number(UserID), "--name",
-                    QString::fromStdString(NickName), "--seat", QString::number(Seat)});
+                   {"--server", "127.0.0.1:" + QString::number(Port), "--user", QString::number(UserID),
+                    "--name", QString::fromStdString(NickName), "--seat", QString::number(Seat)});
 }
 
 bool TLobbyProcess::Finish() {

@@ -23,10 +23,10 @@ TEST(ServerOptionsTest, EachOptionSetsItsValue) {
 }
 
 TEST(ServerOptionsTest, LinesThatCannotBeUsedAreRefused) {
-    for (const TArguments& Arguments : {TArguments{"--port"}, TArguments{"--port", "65536"},
-                                        TArguments{"--port", "-1"}, TArguments{"--port", "80x"},
-                                        TArguments{"--tables", "0"}, TArguments{"--think", "60001"},
-                                        TArguments{"--colour", "red"}, TArguments{"--help"}})
+    for (const TArguments& Arguments :
+         {TArguments{"--port"}, TArguments{"--port", "65536"}, TArguments{"--port", "-1"},
+          TArguments{"--port", "80x"}, TArguments{"--tables", "0"}, TArguments{"--think", "60001"},
+          TArguments{"--colour", "red"}, TArguments{"--help"}})
         EXPECT_THROW(TDdzServerOptions::Parse(Arguments), EDdzUsageError) << Arguments[0];
 }
 

@@ -43,18 +43,18 @@ TEST_P(RoomMalformedTest, IsDroppedAndCountedUntilTheLinkIsClosed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoomMalformedTest,
     ::testing::Values(
-        MalformedCase{"Empty", {}},
-        MalformedCase{"UnknownMainType", {0x63, 1, 2, 3}},
+        MalformedCase{"Empty", {}}, MalformedCase{"UnknownMainType", {0x63, 1, 2, 3}},
         MalformedCase{"TableHeaderCut", Cut(W::TableFrame(Own, TPluginFrame::Ready), 9)},
         MalformedCase{"ForgedSender", W::TableText(20002, TPluginFrame::Chat, "我是别人")},
         MalformedCase{"UnknownSub", W::TableFrame(Own, 0x7E)},
         MalformedCase{"EmptyChat", W::TableFrame(Own, TPluginFrame::Chat)},
         MalformedCase{"LongChat", W::TableText(Own, TPluginFrame::Chat, std::string(600, 'a'))},
         MalformedCase{"EmptyGameData", W::TableFrame(Own, TPluginFrame::GameDataOut)},
-        MalformedCase{"UnknownGameMessage", W::TableFrame(Own, TPluginFrame::GameDataOut, TFrameBytes{0x42, 0})},
+        MalformedCase{"UnknownGameMessage",
+                      W::TableFrame(Own, TPluginFrame::GameDataOut, TFrameBytes{0x42, 0})},
         MalformedCase{"CutDiscard", Cut(GameDataFrame(Own, TPacketQuestDiscard{0, {0x0103, 0x0203}}), 16)},
-        MalformedCase{"CardCountPastTheEnd",
-                      W::TableFrame(Own, TPluginFrame::GameDataOut, TFrameBytes{6, 0, 0, 0, 0, 0xFF, 0xFF, 3, 1})},
+        MalformedCase{"CardCountPastTheEnd", W::TableFrame(Own, TPluginFrame::GameDataOut,
+                                                           TFrameBytes{6, 0, 0, 0, 0, 0xFF, 0xFF, 3, 1})},
         MalformedCase{"KickCut", Cut(W::UserRequest(Own, TPluginFrame::KickRequest, 20002), 14)},
         MalformedCase{"OtherUsersSetupAck", W::SetupAck(20002)},
         MalformedCase{"OtherUsersLeave", W::LeaveRoom(20002)},
@@ -105,7 +105,8 @@ TEST_F(RoomCheatTest, DecisionsOutOfTurnOrForAnotherSeatChangeNothing) {
     Send(*Persons[Next], GameDataFrame(Own + Next, TPacketQuestDeclare{Next, 3}));
     Send(*Persons[Next], GameDataFrame(Own + Next, TPacketQuestDeclare{Turn, 3}));
     Send(*Persons[Turn], GameDataFrame(Own + Turn, TPacketQuestDeclare{Turn, 4}));
-    Send(*Persons[Turn], GameDataFrame(Own + Turn, TPacketQuestDiscard{Turn, {Before[Turn].GameInfo.HandCards[0]}}));
+    Send(*Persons[Turn],
+         GameDataFrame(Own + Turn, TPacketQuestDiscard{Turn, {Before[Turn].GameInfo.HandCards[0]}}));
     ExpectNothingChanged();
     EXPECT_FALSE(Persons[Turn]->CloseAsked) << "well formed decisions are no abuse";
 }
@@ -126,8 +127,8 @@ TEST_F(RoomCheatTest, APlayOfCardsNotInTheHandChangesNothing) {
 
     const TGameCardAry& Other = Before[(Lord + 1) % 3].GameInfo.HandCards;
     const TGameCard Own0 = Before[Lord].GameInfo.HandCards.back();
-    for (const TGameCardAry& Cards : {TGameCardAry{Other.back()}, TGameCardAry{Own0, Own0}, TGameCardAry{0x0107},
-                                      TGameCardAry{CardBack}})
+    for (const TGameCardAry& Cards :
+         {TGameCardAry{Other.back()}, TGameCardAry{Own0, Own0}, TGameCardAry{0x0107}, TGameCardAry{CardBack}})
         Send(*Persons[Lord], GameDataFrame(Own + Lord, TPacketQuestDiscard{Lord, Cards}));
     ExpectNothingChanged();
 }
@@ -144,8 +145,12 @@ TEST_F(RoomFixture, RandomFramesDuringAGameLeaveTheRoomWhole) {
     // Frames of the kinds a table sends, with random sub types, game message ids and bytes, some with the
     // right sender and some cut anywhere.
     std::mt19937 Random(11);
-    const std::uint8_t Mains[] = {TPluginFrame::TableMain, TPluginFrame::ServerDataMain, TPluginFrame::SetupAckMain,
-                                  TPluginFrame::SeatRequestMain, 0, 255};
+    const std::uint8_t Mains[] = {TPluginFrame::TableMain,
+                                  TPluginFrame::ServerDataMain,
+                                  TPluginFrame::SetupAckMain,
+                                  TPluginFrame::SeatRequestMain,
+                                  0,
+                                  255};
     const std::uint8_t Ids[] = {TPacketQuestDeclare::Id, TPacketQuestDiscard::Id, TPacketQuestTrust::Id,
                                 TPacketQuestRobLord::Id, TPacketQuestMingPai::Id};
     for (int I = 0; I < 5000; ++I) {
@@ -156,7 +161,7 @@ TEST_F(RoomFixture, RandomFramesDuringAGameLeaveTheRoomWhole) {
         if (Frame.size() >= 10 && Random() % 2) {
             const std::int64_t Sender = Own + std::int64_t(Random() % 3);
             std::memcpy(&Frame[1], &Sender, sizeof Sender);
-            Frame[9] = std::uint8_t(Random() % 4 ? TPluginFrame::GameDataOut : Random());
+            Frame[9] = Random() % 4 ? std::uint8_t(TPluginFrame::GameDataOut) : std::uint8_t(Random());
             if (Frame.size() > 10) Frame[10] = Ids[Random() % std::size(Ids)];
         }
         Send(*Persons[Random() % 3], Frame);
@@ -165,8 +170,9 @@ TEST_F(RoomFixture, RandomFramesDuringAGameLeaveTheRoomWhole) {
         const TGameCardAry& Hand = Table().Game().Seats()[Seat].GameInfo.HandCards;
         EXPECT_TRUE(std::all_of(Hand.begin(), Hand.end(), [](TGameCard Card) { return Card != CardBack; }));
     }
-    EXPECT_TRUE(PlayUntil([&] { return !Persons[0]->Of(TPluginFrame::TableMain, TPluginFrame::GameEnd).empty(); }))
-        << "the game still ends";
+    EXPECT_TRUE(PlayUntil([&] {
+        return !Persons[0]->Of(TPluginFrame::TableMain, TPluginFrame::GameEnd).empty();
+    })) << "the game still ends";
 }
 
 } // namespace

@@ -96,6 +96,5 @@ TFrameBytes EnterTableFrame(std::int64_t UserID) {
 }
 
 TFrameBytes GameDataFrame(std::int64_t UserID, const TDdzQuest& Quest) {
-    return W::TableFrame(UserID, TPluginFrame::GameDataOut,
-                         QuestBytes(Quest));
+    return W::TableFrame(UserID, TPluginFrame::GameDataOut, QuestBytes(Quest));
 }

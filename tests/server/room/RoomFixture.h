@@ -22,7 +22,9 @@ public:
     bool CloseAsked = false;
 
     void AnswerLogin(const TDdzLoginAnswer& Answer) override { Answers.push_back(Answer); }
-    void DeliverFrame(std::span<const std::uint8_t> Frame) override { Frames.emplace_back(Frame.begin(), Frame.end()); }
+    void DeliverFrame(std::span<const std::uint8_t> Frame) override {
+        Frames.emplace_back(Frame.begin(), Frame.end());
+    }
     void Close() override { CloseAsked = true; }
 
     // Frames of a main type, and of a table sub type for table frames.

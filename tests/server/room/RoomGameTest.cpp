@@ -55,8 +55,9 @@ TEST_F(RoomGameTest, ThreePersonsPlayAWholeGameAndAreSettledInScoreAndBeans) {
         const auto Results = Person.Messages<TPacketAnswerGameResult>();
         ASSERT_EQ(Results.size(), 1u);
         const auto Plays = Person.Messages<TPacketAnswerDiscard>();
-        const std::size_t Played = std::accumulate(Plays.begin(), Plays.end(), std::size_t(0),
-                                                   [](std::size_t Sum, const auto& Play) { return Sum + Play.Cards.size(); });
+        const std::size_t Played =
+            std::accumulate(Plays.begin(), Plays.end(), std::size_t(0),
+                            [](std::size_t Sum, const auto& Play) { return Sum + Play.Cards.size(); });
         EXPECT_EQ(Played + Results[0].Seats[(Results[0].WinnerSeat + 1) % 3].GameInfo.HandCards.size() +
                       Results[0].Seats[(Results[0].WinnerSeat + 2) % 3].GameInfo.HandCards.size(),
                   54u)
@@ -86,7 +87,8 @@ TEST_F(RoomGameTest, OnePersonAndTwoComputerPlayersPlayGameAfterGame) {
     Rebuild();
     TRecordingPeer& Person = Enter(20001, 0, 0);
     AutoPlay(Person, 20001);
-    ASSERT_TRUE(PlayUntil([&] { return Person.Of(TPluginFrame::TableMain, TPluginFrame::GameEnd).size() == 3; }));
+    ASSERT_TRUE(
+        PlayUntil([&] { return Person.Of(TPluginFrame::TableMain, TPluginFrame::GameEnd).size() == 3; }));
     EXPECT_EQ(Person.Of(TPluginFrame::GameResultMain).size(), 3u);
     EXPECT_EQ(Table().Game().GameNo(), 3);
 }
@@ -103,10 +105,12 @@ TEST_F(RoomGameTest, AWatcherSeesTheGameButNoHand) {
     ASSERT_FALSE(Deals.empty());
     for (const TPacketAnswerDealCard& Deal : Deals)
         for (std::int32_t Seat = 0; Seat < 3; ++Seat)
-            if (!(Deal.State == TGameState::ShowingCards && Seat == Table().Game().LordSeat()))
+            if (!(Deal.State == TGameState::ShowingCards && Seat == Table().Game().LordSeat())) {
                 EXPECT_TRUE(AllBacks(Deal.Cards[Seat]));
+            }
     EXPECT_EQ(Watcher.Messages<TPacketAnswerGameResult>().size(), 1u) << "the watched seat's result";
-    EXPECT_EQ(Watcher.Messages<TPacketAnswerDiscard>().size(), Persons[1]->Messages<TPacketAnswerDiscard>().size());
+    EXPECT_EQ(Watcher.Messages<TPacketAnswerDiscard>().size(),
+              Persons[1]->Messages<TPacketAnswerDiscard>().size());
 }
 
 class RoomLeaveTest : public RoomGameTest {

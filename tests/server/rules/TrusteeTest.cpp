@@ -93,7 +93,8 @@ TEST_F(TrusteeTest, AnAbandonedSeatIsPlayedByTrusteeLockedOnlyWhenLeftOnPurpose)
     ASSERT_EQ(TrustSent().size(), 1u);
     EXPECT_EQ(TrustSent()[0].TrustState, 2);
     EXPECT_EQ(Table.Deadline(),
-              std::min(Deadline, Now + 1000 * TDdzTable::TTime(RuleTime(TTemplateGameRuleMgr::TimeoutTrustDiscardTime))))
+              std::min(Deadline, Now + 1000 * TDdzTable::TTime(
+                                                  RuleTime(TTemplateGameRuleMgr::TimeoutTrustDiscardTime))))
         << "the seat in turn answers at the trustee's pace";
     EXPECT_TRUE(Table.Abandon(Seat, false, Now).empty()) << "locked stays locked";
     EXPECT_FALSE(RequestTrust(Seat, false));
