@@ -67,7 +67,7 @@ TEST_F(RoomFixture, TheEntrantReceivesTheRoomAndTheOthersLearnOfHim) {
     ASSERT_EQ(Lists.size(), 1u);
     const auto Users = UserListOf(Lists[0]);
     ASSERT_EQ(Users.size(), 1u);
-    EXPECT_EQ(Users[0].UserID, 20001);
+    EXPECT_EQ(std::int64_t{Users[0].UserID}, 20001) << "a copy: the packed field is not aligned";
     EXPECT_EQ(Users[0].Seat, 1);
     EXPECT_EQ(Users[0].Seated, 1);
     EXPECT_EQ(First.Of(TPluginFrame::TableMain, TPluginFrame::GameScene).size(), 1u);
