@@ -76,7 +76,12 @@ void TLobbyTable::Start() {
 }
 
 void TLobbyTable::Poll() {
+    // A dialog of the table runs a nested event loop inside a command: the link is not polled again from
+    // there, so frames keep their order.
+    if (FPolling) return;
+    FPolling = true;
     FLink.Poll();
+    FPolling = false;
     // The player closed the window: the module has said goodbye and asks the host to end the table.
     if (!FExitCode && !FHost->ClosedTables.empty()) {
         FPrint("table closed by the module");

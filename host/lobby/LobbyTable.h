@@ -53,4 +53,5 @@ private:
     std::int32_t FGamesEnded = 0;
     std::optional<int> FExitCode; // set once the lobby is leaving
     bool FFinishedCalled = false;
+    bool FPolling = false;
 };
