@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     TLobbyOptions Options;
     try {
         Options = TLobbyOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const ELobbyUsageError& Error) {
+    } catch (const ECommandLineError& Error) {
         if (*Error.what()) std::fprintf(stderr, "lobby: %s\n", Error.what());
         std::fprintf(stderr, "%s\n", TLobbyOptions::Usage);
         return 2;

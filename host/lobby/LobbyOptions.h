@@ -1,16 +1,12 @@
 // The lobby's command line: who sits down, at which table of which server, and how long the lobby stays.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-class ELobbyUsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct TLobbyOptions {
     // A running ddz-server; without one the lobby starts a server of its own in the process, with
@@ -32,5 +28,6 @@ struct TLobbyOptions {
     static constexpr const char* Usage =
         "usage: lobby [--server HOST:PORT] [--user ID] [--name NICKNAME] [--table N] [--seat N] [--watch]\n"
         "             [--autoplay] [--games N] [--think MS]";
+    // Raises ECommandLineError for a line it cannot use.
     static TLobbyOptions Parse(const std::vector<std::string>& Arguments);
 };

@@ -1,18 +1,12 @@
 // The command line of ddz-server.
 #pragma once
 
+#include "platform/CommandLine.h"
 #include "server/room/DdzRoomOptions.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-// A command line that cannot be used; the message says why.
-class EDdzUsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct TDdzServerOptions {
     std::string Address = "127.0.0.1";
@@ -21,6 +15,6 @@ struct TDdzServerOptions {
 
     static constexpr const char* Usage =
         "usage: ddz-server [--port N] [--address A] [--bots] [--tables N] [--seed N] [--think MS]";
-    // Without --bots the empty seats stay empty.
+    // Without --bots the empty seats stay empty. Raises ECommandLineError for a line it cannot use.
     static TDdzServerOptions Parse(const std::vector<std::string>& Arguments);
 };

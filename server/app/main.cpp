@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     TDdzServerOptions Options;
     try {
         Options = TDdzServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const EDdzUsageError& Error) {
+    } catch (const ECommandLineError& Error) {
         if (*Error.what()) std::fprintf(stderr, "ddz-server: %s\n", Error.what());
         std::fprintf(stderr, "%s\n", TDdzServerOptions::Usage);
         return 2;

@@ -27,7 +27,7 @@ TEST(ServerOptionsTest, LinesThatCannotBeUsedAreRefused) {
          {TArguments{"--port"}, TArguments{"--port", "65536"}, TArguments{"--port", "-1"},
           TArguments{"--port", "80x"}, TArguments{"--tables", "0"}, TArguments{"--think", "60001"},
           TArguments{"--colour", "red"}, TArguments{"--help"}})
-        EXPECT_THROW(TDdzServerOptions::Parse(Arguments), EDdzUsageError) << Arguments[0];
+        EXPECT_THROW(TDdzServerOptions::Parse(Arguments), ECommandLineError) << Arguments[0];
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+// Reading a program's command line: the error that says what cannot be used, and whole numbers in a range.
+#pragma once
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A command line that cannot be used; the message says why (empty when only the usage is wanted).
+class ECommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The value of option Name: a whole decimal number from Least to Most, nothing else.
+template <typename T> T CommandLineNumber(std::string_view Name, std::string_view Text, T Least, T Most) {
+    T Value{};
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Error != std::errc() || End != Text.data() + Text.size() || Value < Least || Value > Most)
+        throw ECommandLineError(std::string(Name) + ": not a number from " + std::to_string(Least) + " to " +
+                                std::to_string(Most) + ": " + std::string(Text));
+    return Value;
+}
