@@ -101,6 +101,7 @@ TEST(ServerGamesTest, ThreeTablesPlayAGameOverTcpAndEachShowsTheServersResult) {
 TEST(ServerGamesTest, AMisbehavingClientIsClosedWhileTheGameAtItsTableEndsCorrectly) {
     TServerProcess Server({"--tables", "2", "--bots", "--think", "0"});
     TLobbyProcess Lobby(Server.Port(), 20001, "玩家甲", 0);
+    ASSERT_TRUE(Lobby.WaitForOutput("login accepted")) << Lobby.Errors();
 
     // A client that plays its seat, but also tries plays out of turn and against the rules.
     constexpr std::int64_t Cheat = 20002;
@@ -155,7 +156,7 @@ TEST(ServerGamesTest, AMisbehavingClientIsClosedWhileTheGameAtItsTableEndsCorrec
     Raw.read_some(asio::buffer(&Byte, 1), Error);
     EXPECT_EQ(Error, asio::error::eof);
     EXPECT_TRUE(Server.Running());
-    TLobbyProcess Later(Server.Port(), 20003, "玩家丙", 0);
+    TLobbyProcess Later(Server.Port(), 20003, "玩家丙", 0, 1);
     ASSERT_TRUE(Later.Finish());
     EXPECT_EQ(Later.ExitCode(), 0) << Later.Errors();
 }

@@ -27,19 +27,27 @@ TServerProcess::~TServerProcess() {
 }
 
 TLobbyProcess::TLobbyProcess(std::uint16_t Port, std::int64_t UserID, const std::string& NickName,
-                             std::int32_t Seat) {
+                             std::int32_t Seat, std::int32_t Table) {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     Environment.remove("QT_QPA_PLATFORM");
     Environment.remove("DISPLAY");
     Environment.remove("WAYLAND_DISPLAY");
     FProcess.setProcessEnvironment(Environment);
-    FProcess.start(PELLIMOR_LOBBY_FILE,
-                   {"--server", "127.0.0.1:" + QString::number(Port), "--user", QString::number(UserID),
-                    "--name", QString::fromStdString(NickName), "--seat", QString::number(Seat)});
+    FProcess.start(PELLIMOR_LOBBY_FILE, {"--server", "127.0.0.1:" + QString::number(Port), "--user",
+                                         QString::number(UserID), "--name", QString::fromStdString(NickName),
+                                         "--seat", QString::number(Seat), "--table", QString::number(Table)});
+}
+
+bool TLobbyProcess::WaitForOutput(const std::string& Text) {
+    while (FOutput.find(Text) == std::string::npos) {
+        if (!FProcess.waitForReadyRead(60000)) return false;
+        FOutput += FProcess.readAllStandardOutput().toStdString();
+    }
+    return true;
 }
 
 bool TLobbyProcess::Finish() {
     const bool Ended = FProcess.waitForFinished(180000);
-    FOutput = FProcess.readAllStandardOutput().toStdString();
+    FOutput += FProcess.readAllStandardOutput().toStdString();
     return Ended;
 }

@@ -27,8 +27,11 @@ private:
 // then the lobby leaves.
 class TLobbyProcess {
 public:
-    TLobbyProcess(std::uint16_t Port, std::int64_t UserID, const std::string& NickName, std::int32_t Seat);
+    TLobbyProcess(std::uint16_t Port, std::int64_t UserID, const std::string& NickName, std::int32_t Seat,
+                  std::int32_t Table = 0);
 
+    // Waits until the lobby has printed Text; false when it did not in time.
+    bool WaitForOutput(const std::string& Text);
     // Waits for the end; false when it did not end in time.
     bool Finish();
     int ExitCode() const { return FProcess.exitCode(); }
