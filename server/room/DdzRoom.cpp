@@ -18,12 +18,12 @@ TDdzRoom::TDdzRoom(TDdzRoomOptions Options) : FOptions(std::move(Options)) {
 }
 
 const TDdzRoomUser* TDdzRoom::UserOf(const TDdzLinkPeer& Peer) const {
-    const auto Found = FConnections.find(&Peer);
+    const auto Found = FConnections.find(const_cast<TDdzLinkPeer*>(&Peer));
     return Found == FConnections.end() ? nullptr : Found->second.User.get();
 }
 
 void TDdzRoom::Opened(TDdzLinkPeer& Peer) {
-    FConnections[&Peer];
+    FConnections[&Peer].OpenedAt = FNow;
 }
 
 // ---- Login
@@ -53,6 +53,12 @@ std::unique_ptr<TDdzRoomUser> TDdzRoom::TakeBack(std::int64_t UserID, std::int32
 
 void TDdzRoom::Refuse(TDdzLinkPeer& Peer, const std::string& Reason) {
     Peer.AnswerLogin(TDdzLoginAnswer{TDdzLoginAnswer::Refused, Reason});
+    Drop(Peer, FConnections[&Peer]);
+}
+
+void TDdzRoom::Drop(TDdzLinkPeer& Peer, TConnection& Connection) {
+    if (Connection.Closing) return;
+    Connection.Closing = true;
     Peer.Close();
 }
 
@@ -96,7 +102,7 @@ void TDdzRoom::Frame(TDdzLinkPeer& Peer, std::int64_t, std::span<const std::uint
         break;
     case TDdzClientFrame::LeaveRoom:
         LeaveRoom(Connection, false);
-        Peer.Close();
+        Drop(Peer, Connection);
         break;
     default:
         if (!FTables[Connection.Table]->Handle(User, *Frame, FNow)) Strike(Peer, Connection);
@@ -105,7 +111,7 @@ void TDdzRoom::Frame(TDdzLinkPeer& Peer, std::int64_t, std::span<const std::uint
 }
 
 void TDdzRoom::Strike(TDdzLinkPeer& Peer, TConnection& Connection) {
-    if (++Connection.Strikes == FOptions.MaxStrikes) Peer.Close();
+    if (++Connection.Strikes >= FOptions.MaxStrikes) Drop(Peer, Connection);
 }
 
 void TDdzRoom::Shout(const TDdzRoomUser& User, const std::string& Text) const {
@@ -132,4 +138,11 @@ void TDdzRoom::Tick(std::uint64_t NowMs) {
     FNow = NowMs - *FStartMs;
     for (const auto& Table : FTables)
         Table->Tick(FNow);
+    DropIdleLinks();
+}
+
+void TDdzRoom::DropIdleLinks() {
+    for (auto& [Peer, Connection] : FConnections)
+        if (!Connection.User && FNow - Connection.OpenedAt >= FOptions.LoginTimeoutMs)
+            Drop(*Peer, Connection);
 }

@@ -1,7 +1,7 @@
 // The room of the reference game server: its tables, the users logged in through the links, and the
 // routing of every frame a table sends. A login names the user, his table and seat; the user's table
 // then enters and plays. Malformed frames are dropped and counted; a link that keeps sending them is
-// closed. Shouts go to every table.
+// closed, and so is a link that does not log in in time. Shouts go to every table.
 #pragma once
 
 #include "server/link/DdzLinkService.h"
@@ -36,6 +36,8 @@ private:
         std::unique_ptr<TDdzRoomUser> User;
         std::int32_t Table = -1;
         std::int32_t Strikes = 0;
+        TDdzTable::TTime OpenedAt = 0;
+        bool Closing = false; // the room has given up on the link
     };
 
     // Why the login cannot be taken; nothing when it can.
@@ -44,12 +46,15 @@ private:
     std::unique_ptr<TDdzRoomUser> TakeBack(std::int64_t UserID, std::int32_t& Table);
     void Refuse(TDdzLinkPeer& Peer, const std::string& Reason);
     void Strike(TDdzLinkPeer& Peer, TConnection& Connection);
+    void Drop(TDdzLinkPeer& Peer, TConnection& Connection);
+    // Closes the links that have not logged in in time.
+    void DropIdleLinks();
     void Shout(const TDdzRoomUser& User, const std::string& Text) const;
     void LeaveRoom(TConnection& Connection, bool Disconnected);
 
     TDdzRoomOptions FOptions;
     std::vector<std::unique_ptr<TDdzRoomTable>> FTables;
-    std::map<const TDdzLinkPeer*, TConnection> FConnections;
+    std::map<TDdzLinkPeer*, TConnection> FConnections;
     // The room's clock counts from its first tick.
     std::optional<std::uint64_t> FStartMs;
     TDdzTable::TTime FNow = 0;

@@ -18,6 +18,8 @@ struct TDdzRoomOptions {
     std::int64_t BeansPerPoint = 10;
     // Malformed frames a connection may send before it is closed.
     std::int32_t MaxStrikes = 10;
+    // A connection that has not logged in after this long, in milliseconds, is closed.
+    std::uint64_t LoginTimeoutMs = 30000;
     std::string Bulletin = "欢迎来到斗地主！文明游戏，快乐竞技。";
     TTemplateGameRuleMgr Rules;
 };

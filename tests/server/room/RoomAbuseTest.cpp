@@ -76,6 +76,16 @@ TEST_F(RoomFixture, FramesBeforeTheLoginAndASecondLoginAreCounted) {
     EXPECT_EQ(Room->UserOf(Person)->ID(), Own);
 }
 
+TEST_F(RoomFixture, ALinkThatDoesNotLogInInTimeIsClosed) {
+    TRecordingPeer& Idle = Connect();
+    TRecordingPeer& Person = LogIn(Own, 0, 0);
+    Tick(Options.LoginTimeoutMs - 20);
+    EXPECT_FALSE(Idle.CloseAsked);
+    Tick(20);
+    EXPECT_TRUE(Idle.CloseAsked);
+    EXPECT_FALSE(Person.CloseAsked);
+}
+
 class RoomCheatTest : public RoomFixture {
 protected:
     void SetUp() override {
