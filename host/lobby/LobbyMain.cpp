@@ -44,14 +44,9 @@ std::unique_ptr<TDdzRoom> OwnServer(const TLobbyOptions& Options) {
 
 int main(int argc, char** argv) {
     const bool Offscreen = UseOffscreenWithoutDisplay();
-    TLobbyOptions Options;
-    try {
-        Options = TLobbyOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const ECommandLineError& Error) {
-        if (*Error.what()) std::fprintf(stderr, "lobby: %s\n", Error.what());
-        std::fprintf(stderr, "%s\n", TLobbyOptions::Usage);
-        return 2;
-    }
+    std::optional<TLobbyOptions> Line = ReadCommandLine<TLobbyOptions>("lobby", argc, argv);
+    if (!Line) return 2;
+    TLobbyOptions& Options = *Line;
     if (Offscreen) {
         Options.AutoPlay = true;
         if (Options.Games == 0) Options.Games = 1;

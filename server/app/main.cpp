@@ -10,14 +10,10 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-    TDdzServerOptions Options;
-    try {
-        Options = TDdzServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const ECommandLineError& Error) {
-        if (*Error.what()) std::fprintf(stderr, "ddz-server: %s\n", Error.what());
-        std::fprintf(stderr, "%s\n", TDdzServerOptions::Usage);
-        return 2;
-    }
+    const std::optional<TDdzServerOptions> Line =
+        ReadCommandLine<TDdzServerOptions>("ddz-server", argc, argv);
+    if (!Line) return 2;
+    const TDdzServerOptions& Options = *Line;
     try {
         asio::io_context Io;
         TDdzRoom Room(Options.Room);

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <charconv>
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A command line that cannot be used; the message says why (empty when only the usage is wanted).
 class ECommandLineError : public std::runtime_error {
@@ -20,4 +23,17 @@ template <typename T> T CommandLineNumber(std::string_view Name, std::string_vie
         throw ECommandLineError(std::string(Name) + ": not a number from " + std::to_string(Least) + " to " +
                                 std::to_string(Most) + ": " + std::string(Text));
     return Value;
+}
+
+// The options of a program's command line, read by TOptions::Parse; nothing when the line cannot be used,
+// after saying why and how to call the program (TOptions::Usage) on standard error.
+template <typename TOptions>
+std::optional<TOptions> ReadCommandLine(const char* Program, int argc, char** argv) {
+    try {
+        return TOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const ECommandLineError& Error) {
+        if (*Error.what()) std::fprintf(stderr, "%s: %s\n", Program, Error.what());
+        std::fprintf(stderr, "%s\n", TOptions::Usage);
+        return std::nullopt;
+    }
 }
