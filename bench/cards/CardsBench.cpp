@@ -1,7 +1,7 @@
 // The card rules on random input: analysis of card sets of 1 to 20 cards, play comparison, and whole hint
 // cycles (every press until the first proposal comes back) of 17- and 20-card hands.
-#include "CardNotation.h"
-#include "RandomTable.h"
+#include "cards/CardNotation.h"
+#include "cards/RandomTable.h"
 #include "cards/TemplateGameLogicProc.h"
 #include "cards/TemplateHintCycle.h"
 

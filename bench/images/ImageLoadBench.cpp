@@ -2,7 +2,7 @@
 // JPEG files with libpng and libjpeg-turbo alone. The first should stay within 1.5 times the second.
 // Counters: the pictures' decoded bytes, the heap that one loaded skin keeps and the process's peak
 // resident memory (pack, configuration and the pictures together).
-#include "ImageSkinFixture.h"
+#include "resources/ImageSkinFixture.h"
 #include "resources/TemplateImageResMgr.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
-#include "HostAutoPlayer.h"
+#include "autoplay/HostAutoPlayer.h"
 
-#include "platform/ByteStream.h"
-#include "plugin/PluginFrameWriter.h"
-#include "plugin/PluginUserInfo.h"
+#include "base/ByteStream.h"
+#include "frames/PluginFrameWriter.h"
+#include "frames/PluginUserInfo.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // owes one. The lobby uses it while nobody is at the screen, and the tests use it as the person.
 #pragma once
 
-#include "server/bots/DdzBotPlayer.h"
+#include "bots/DdzBotPlayer.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,13 +2,13 @@
 // relays between the server and the table. Without --server it runs a server of its own in the process,
 // with computer players in the empty seats. Without a display it runs offscreen, lets the computer play
 // for the player and leaves after one game.
-#include "LobbyOptions.h"
-#include "LobbyTable.h"
-#include "PluginModule.h"
+#include "lobby/LobbyOptions.h"
+#include "lobby/LobbyTable.h"
+#include "hosting/PluginModule.h"
 
-#include "host/link/InProcessHostLink.h"
-#include "host/link/TcpHostLink.h"
-#include "server/room/DdzRoom.h"
+#include "hostlink/InProcessHostLink.h"
+#include "hostlink/TcpHostLink.h"
+#include "room/DdzRoom.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "LobbyOptions.h"
+#include "lobby/LobbyOptions.h"
 
 TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
     TLobbyOptions Options;

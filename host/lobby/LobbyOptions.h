@@ -1,7 +1,7 @@
 // The lobby's command line: who sits down, at which table of which server, and how long the lobby stays.
 #pragma once
 
-#include "platform/CommandLine.h"
+#include "base/CommandLine.h"
 
 #include <cstdint>
 #include <optional>

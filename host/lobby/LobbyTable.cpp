@@ -1,10 +1,10 @@
-#include "LobbyTable.h"
+#include "lobby/LobbyTable.h"
 
-#include "FrameDescription.h"
-#include "platform/ByteStream.h"
-#include "platform/GbkText.h"
-#include "plugin/PluginFrame.h"
-#include "plugin/PluginResultEntry.h"
+#include "hosting/FrameDescription.h"
+#include "base/ByteStream.h"
+#include "base/GbkText.h"
+#include "frames/PluginFrame.h"
+#include "frames/PluginResultEntry.h"
 
 #include <QCoreApplication>
 

@@ -4,11 +4,11 @@
 // table is never called back from inside its own call. With auto play the computer answers for the player.
 #pragma once
 
-#include "HostAutoPlayer.h"
-#include "LobbyOptions.h"
-#include "PluginModule.h"
-#include "RecordingHost.h"
-#include "host/link/HostLink.h"
+#include "autoplay/HostAutoPlayer.h"
+#include "lobby/LobbyOptions.h"
+#include "hosting/PluginModule.h"
+#include "hosting/RecordingHost.h"
+#include "hostlink/HostLink.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "server/app/DdzServerOptions.h"
+#include "app/DdzServerOptions.h"
 
 TDdzServerOptions TDdzServerOptions::Parse(const std::vector<std::string>& Arguments) {
     TDdzServerOptions Options;

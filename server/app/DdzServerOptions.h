@@ -1,8 +1,8 @@
 // The command line of ddz-server.
 #pragma once
 
-#include "platform/CommandLine.h"
-#include "server/room/DdzRoomOptions.h"
+#include "base/CommandLine.h"
+#include "room/DdzRoomOptions.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 // ddz-server: the reference game server on its own. It listens for lobby hosts on TCP, prints the port it
 // listens on, and runs until it is interrupted.
-#include "server/app/DdzServerOptions.h"
-#include "server/link/DdzTcpServer.h"
-#include "server/room/DdzRoom.h"
+#include "app/DdzServerOptions.h"
+#include "link/DdzTcpServer.h"
+#include "room/DdzRoom.h"
 
 #include <asio.hpp>
 

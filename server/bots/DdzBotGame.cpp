@@ -1,4 +1,4 @@
-#include "server/bots/DdzBotGame.h"
+#include "bots/DdzBotGame.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 // and the players and to measure them.
 #pragma once
 
-#include "server/bots/DdzBotPlayer.h"
-#include "server/rules/DdzTable.h"
+#include "bots/DdzBotPlayer.h"
+#include "rules/DdzTable.h"
 
 #include <array>
 #include <cstdint>

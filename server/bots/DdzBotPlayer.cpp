@@ -1,4 +1,4 @@
-#include "server/bots/DdzBotPlayer.h"
+#include "bots/DdzBotPlayer.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,8 +4,8 @@
 // aims to win for its side. Its plays are always legal. A seed makes its choices reproducible.
 #pragma once
 
-#include "server/bots/DdzStrategy.h"
-#include "server/rules/DdzMessage.h"
+#include "bots/DdzStrategy.h"
+#include "rules/DdzMessage.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "server/bots/DdzHandAssessor.h"
+#include "bots/DdzHandAssessor.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,7 +5,7 @@
 // rest intact raises the score, breaking combinations lowers it.
 #pragma once
 
-#include "server/bots/DdzMoveGenerator.h"
+#include "bots/DdzMoveGenerator.h"
 
 struct TDdzHandValue {
     int Plays = 0; // plays needed to get rid of the hand, a bomb or the rocket counting as one

@@ -1,4 +1,4 @@
-#include "server/bots/DdzMoveGenerator.h"
+#include "bots/DdzMoveGenerator.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "server/bots/DdzStrategy.h"
+#include "bots/DdzStrategy.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,8 +8,8 @@
 // are broken by a seeded generator, so a seed gives the same choices.
 #pragma once
 
-#include "server/bots/DdzHandAssessor.h"
-#include "server/bots/DdzMoveGenerator.h"
+#include "bots/DdzHandAssessor.h"
+#include "bots/DdzMoveGenerator.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "server/link/DdzLinkClock.h"
+#include "link/DdzLinkClock.h"
 
 #include <chrono>
 

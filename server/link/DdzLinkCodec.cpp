@@ -1,8 +1,8 @@
-#include "server/link/DdzLinkCodec.h"
+#include "link/DdzLinkCodec.h"
 
-#include "platform/ByteStream.h"
-#include "platform/GbkText.h"
-#include "server/link/DdzLinkError.h"
+#include "base/ByteStream.h"
+#include "base/GbkText.h"
+#include "link/DdzLinkError.h"
 
 namespace {
 

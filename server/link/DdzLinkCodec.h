@@ -3,8 +3,8 @@
 // EDdzLinkError. The frames of decoded messages view the body they were read from.
 #pragma once
 
-#include "server/link/DdzLinkFrame.h"
-#include "server/link/DdzLinkMessage.h"
+#include "link/DdzLinkFrame.h"
+#include "link/DdzLinkMessage.h"
 
 #include <cstddef>
 #include <cstdint>

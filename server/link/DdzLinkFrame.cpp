@@ -1,7 +1,7 @@
-#include "server/link/DdzLinkFrame.h"
+#include "link/DdzLinkFrame.h"
 
-#include "platform/ByteStream.h"
-#include "server/link/DdzLinkError.h"
+#include "base/ByteStream.h"
+#include "link/DdzLinkError.h"
 
 std::vector<std::uint8_t> TDdzLinkFrame::Encode(std::span<const std::uint8_t> Body) {
     CheckBodySize(Body.size());

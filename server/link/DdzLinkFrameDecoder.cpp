@@ -1,8 +1,8 @@
-#include "server/link/DdzLinkFrameDecoder.h"
+#include "link/DdzLinkFrameDecoder.h"
 
-#include "platform/ByteStream.h"
-#include "server/link/DdzLinkError.h"
-#include "server/link/DdzLinkFrame.h"
+#include "base/ByteStream.h"
+#include "link/DdzLinkError.h"
+#include "link/DdzLinkFrame.h"
 
 void TDdzLinkFrameDecoder::Feed(std::span<const std::uint8_t> Bytes) {
     if (FBroken) return;

@@ -3,7 +3,7 @@
 // answers through the peer. Every call runs on the one thread that runs the server.
 #pragma once
 
-#include "server/link/DdzLinkMessage.h"
+#include "link/DdzLinkMessage.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
-#include "server/link/DdzLinkSocket.h"
+#include "link/DdzLinkSocket.h"
 
-#include "server/link/DdzLinkFrame.h"
+#include "link/DdzLinkFrame.h"
 
 #include <exception>
 #include <utility>

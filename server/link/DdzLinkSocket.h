@@ -3,7 +3,7 @@
 // everything runs on the thread of the socket's io_context.
 #pragma once
 
-#include "server/link/DdzLinkFrameDecoder.h"
+#include "link/DdzLinkFrameDecoder.h"
 
 #include <asio.hpp>
 

@@ -1,6 +1,6 @@
-#include "server/link/DdzTcpConnection.h"
+#include "link/DdzTcpConnection.h"
 
-#include "server/link/DdzLinkCodec.h"
+#include "link/DdzLinkCodec.h"
 
 #include <exception>
 #include <utility>

@@ -2,8 +2,8 @@
 // service, the service's answers go back through it.
 #pragma once
 
-#include "server/link/DdzLinkService.h"
-#include "server/link/DdzLinkSocket.h"
+#include "link/DdzLinkService.h"
+#include "link/DdzLinkSocket.h"
 
 #include <asio.hpp>
 

@@ -1,7 +1,7 @@
-#include "server/link/DdzTcpServer.h"
+#include "link/DdzTcpServer.h"
 
-#include "server/link/DdzLinkClock.h"
-#include "server/link/DdzLinkError.h"
+#include "link/DdzLinkClock.h"
+#include "link/DdzLinkError.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 // io_context and the service must outlive the server.
 #pragma once
 
-#include "server/link/DdzLinkService.h"
-#include "server/link/DdzTcpConnection.h"
+#include "link/DdzLinkService.h"
+#include "link/DdzTcpConnection.h"
 
 #include <asio.hpp>
 

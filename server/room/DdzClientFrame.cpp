@@ -1,8 +1,8 @@
-#include "server/room/DdzClientFrame.h"
+#include "room/DdzClientFrame.h"
 
-#include "platform/ByteStream.h"
-#include "platform/GbkText.h"
-#include "plugin/PluginFrame.h"
+#include "base/ByteStream.h"
+#include "base/GbkText.h"
+#include "frames/PluginFrame.h"
 
 namespace {
 

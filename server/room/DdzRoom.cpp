@@ -1,8 +1,8 @@
-#include "server/room/DdzRoom.h"
+#include "room/DdzRoom.h"
 
-#include "platform/GbkText.h"
-#include "plugin/PluginFrameWriter.h"
-#include "server/room/DdzClientFrame.h"
+#include "base/GbkText.h"
+#include "frames/PluginFrameWriter.h"
+#include "room/DdzClientFrame.h"
 
 #include <string>
 

@@ -4,10 +4,10 @@
 // closed, and so is a link that does not log in in time. Shouts go to every table.
 #pragma once
 
-#include "server/link/DdzLinkService.h"
-#include "server/room/DdzRoomOptions.h"
-#include "server/room/DdzRoomTable.h"
-#include "server/room/DdzRoomUser.h"
+#include "link/DdzLinkService.h"
+#include "room/DdzRoomOptions.h"
+#include "room/DdzRoomTable.h"
+#include "room/DdzRoomUser.h"
 
 #include <cstdint>
 #include <map>

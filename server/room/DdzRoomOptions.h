@@ -1,7 +1,7 @@
 // How a room is set up: its tables, its computer players and its money.
 #pragma once
 
-#include "game/TemplateGameRuleMgr.h"
+#include "gamemodel/TemplateGameRuleMgr.h"
 
 #include <cstdint>
 #include <string>

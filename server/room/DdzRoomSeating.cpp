@@ -1,4 +1,4 @@
-#include "server/room/DdzRoomSeating.h"
+#include "room/DdzRoomSeating.h"
 
 #include <algorithm>
 

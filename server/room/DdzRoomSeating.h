@@ -3,7 +3,7 @@
 // game). The game's seat records follow every change of holder.
 #pragma once
 
-#include "server/room/DdzRoomUser.h"
+#include "room/DdzRoomUser.h"
 
 #include <array>
 #include <cstdint>

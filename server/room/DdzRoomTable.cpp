@@ -1,8 +1,8 @@
-#include "server/room/DdzRoomTable.h"
+#include "room/DdzRoomTable.h"
 
-#include "game/TemplateGameWriter.h"
-#include "plugin/PluginFrameWriter.h"
-#include "server/rules/DdzScene.h"
+#include "gamemodel/TemplateGameWriter.h"
+#include "frames/PluginFrameWriter.h"
+#include "rules/DdzScene.h"
 
 #include <algorithm>
 #include <string>

@@ -4,11 +4,11 @@
 // plays it) until the game ends, and settles every game in score and beans.
 #pragma once
 
-#include "server/room/DdzClientFrame.h"
-#include "server/room/DdzRoomOptions.h"
-#include "server/room/DdzRoomSeating.h"
-#include "server/room/DdzRoomUser.h"
-#include "server/rules/DdzTable.h"
+#include "room/DdzClientFrame.h"
+#include "room/DdzRoomOptions.h"
+#include "room/DdzRoomSeating.h"
+#include "room/DdzRoomUser.h"
+#include "rules/DdzTable.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
 // One user of the room: a person at a lobby host, or a computer player that a table seats itself.
 #pragma once
 
-#include "plugin/PluginUserInfo.h"
-#include "server/bots/DdzBotPlayer.h"
-#include "server/link/DdzLinkService.h"
-#include "server/rules/DdzTable.h"
+#include "frames/PluginUserInfo.h"
+#include "bots/DdzBotPlayer.h"
+#include "link/DdzLinkService.h"
+#include "rules/DdzTable.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "server/rules/DdzMessage.h"
+#include "rules/DdzMessage.h"
 
-#include "game/TemplateGameReader.h"
-#include "game/TemplateGameWriter.h"
+#include "gamemodel/TemplateGameReader.h"
+#include "gamemodel/TemplateGameWriter.h"
 
 std::vector<std::uint8_t> TDdzMessage::Bytes() const {
     return std::visit([](const auto& Answer) { return PacketBytes(Answer); }, Packet);

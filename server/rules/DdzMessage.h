@@ -2,7 +2,7 @@
 // what they take: one seat's decision.
 #pragma once
 
-#include "game/TemplateGamePacketST.h"
+#include "gamemodel/TemplateGamePacketST.h"
 
 #include <cstdint>
 #include <optional>

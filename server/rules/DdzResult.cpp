@@ -1,4 +1,4 @@
-#include "server/rules/DdzResult.h"
+#include "rules/DdzResult.h"
 
 TDdzResult TDdzResult::Settle(const TInput& Input) {
     TDdzResult Result;

@@ -1,7 +1,7 @@
-#include "server/rules/DdzScene.h"
+#include "rules/DdzScene.h"
 
-#include "game/TemplateGameStateMgr.h"
-#include "game/TemplateGameWriter.h"
+#include "gamemodel/TemplateGameStateMgr.h"
+#include "gamemodel/TemplateGameWriter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // everyone who enters, watches or comes back, and whenever a table must catch up (the task of a new deal).
 #pragma once
 
-#include "server/rules/DdzTable.h"
+#include "rules/DdzTable.h"
 
 #include <cstdint>
 #include <vector>

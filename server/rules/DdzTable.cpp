@@ -1,7 +1,7 @@
-#include "server/rules/DdzTable.h"
+#include "rules/DdzTable.h"
 
 #include "cards/TemplateHintCycle.h"
-#include "server/rules/DdzResult.h"
+#include "rules/DdzResult.h"
 
 #include <algorithm>
 #include <type_traits>

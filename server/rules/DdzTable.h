@@ -7,11 +7,11 @@
 #pragma once
 
 #include "cards/TemplateGameLogicProc.h"
-#include "game/TemplateGamePacketST.h"
-#include "game/TemplateGameRuleMgr.h"
-#include "game/TemplateUserInfo.h"
-#include "server/rules/DdzMessage.h"
-#include "server/rules/DdzTask.h"
+#include "gamemodel/TemplateGamePacketST.h"
+#include "gamemodel/TemplateGameRuleMgr.h"
+#include "gamemodel/TemplateUserInfo.h"
+#include "rules/DdzMessage.h"
+#include "rules/DdzTask.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "server/rules/DdzTask.h"
+#include "rules/DdzTask.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ButtonFocus.h"
+#include "controls/ButtonFocus.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "CVScrollBarCorner.h"
+#include "controls/CVScrollBarCorner.h"
 
 #include <QEvent>
 #include <QPainter>

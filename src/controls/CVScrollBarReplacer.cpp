@@ -1,4 +1,4 @@
-#include "CVScrollBarReplacer.h"
+#include "controls/CVScrollBarReplacer.h"
 
 #include <QScrollBar>
 

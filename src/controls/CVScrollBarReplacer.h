@@ -3,10 +3,10 @@
 // ordinary look (when the view still exists).
 #pragma once
 
-#include "CVScrollBarCorner.h"
-#include "CVScrollBarSkinCacher.h"
-#include "CVScrollBarSkinner.h"
-#include "CVScrollBarStyle.h"
+#include "controls/CVScrollBarCorner.h"
+#include "controls/CVScrollBarSkinCacher.h"
+#include "controls/CVScrollBarSkinner.h"
+#include "controls/CVScrollBarStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>

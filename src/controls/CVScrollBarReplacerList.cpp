@@ -1,4 +1,4 @@
-#include "CVScrollBarReplacerList.h"
+#include "controls/CVScrollBarReplacerList.h"
 
 TCVScrollBarReplacer* TCVScrollBarReplacerList::Find(const QAbstractScrollArea* Control) const {
     const auto Found = FReplacers.find(Control);

@@ -1,7 +1,7 @@
 // The skinned views and their replacers, which it owns.
 #pragma once
 
-#include "CVScrollBarReplacer.h"
+#include "controls/CVScrollBarReplacer.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "CVScrollBarSkinCacher.h"
+#include "controls/CVScrollBarSkinCacher.h"
 
-#include "PlatformColor.h"
+#include "controls/PlatformColor.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "CVScrollBarSkinner.h"
+#include "controls/CVScrollBarSkinner.h"
 
-#include "CVStdScrollBarSkinner.h"
-#include "CVXPScrollBarSkinner.h"
+#include "controls/CVStdScrollBarSkinner.h"
+#include "controls/CVXPScrollBarSkinner.h"
 #include "resources/CorvinBitmap.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 // Rectangles are in the picture's coordinates.
 #pragma once
 
-#include "CVScrollBarSkinCacher.h"
+#include "controls/CVScrollBarSkinCacher.h"
 
 #include <QImage>
 #include <QRect>

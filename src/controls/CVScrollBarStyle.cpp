@@ -1,4 +1,4 @@
-#include "CVScrollBarStyle.h"
+#include "controls/CVScrollBarStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QPainter>

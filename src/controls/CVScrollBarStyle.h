@@ -5,7 +5,7 @@
 // clicks, resize, enable) with the same layout, so the drawing always follows the view.
 #pragma once
 
-#include "CVScrollBarSkinner.h"
+#include "controls/CVScrollBarSkinner.h"
 
 #include <QPointer>
 #include <QProxyStyle>

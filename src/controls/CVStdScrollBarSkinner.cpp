@@ -1,4 +1,4 @@
-#include "CVStdScrollBarSkinner.h"
+#include "controls/CVStdScrollBarSkinner.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -2,7 +2,7 @@
 // and dark bottom and right edges, a filled triangle for the arrows, a plain track.
 #pragma once
 
-#include "CVScrollBarSkinner.h"
+#include "controls/CVScrollBarSkinner.h"
 
 class TCVStdScrollBarSkinner : public TCVScrollBarSkinner {
 public:

@@ -1,4 +1,4 @@
-#include "CVXPScrollBarSkinner.h"
+#include "controls/CVXPScrollBarSkinner.h"
 
 #include <QPainter>
 #include <QPolygon>

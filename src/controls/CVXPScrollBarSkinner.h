@@ -3,7 +3,7 @@
 // and the dark colour at p percent, white p the mix of white and the main colour.
 #pragma once
 
-#include "CVScrollBarSkinner.h"
+#include "controls/CVScrollBarSkinner.h"
 
 class TCVXPScrollBarSkinner : public TCVScrollBarSkinner {
 public:

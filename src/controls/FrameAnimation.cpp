@@ -1,4 +1,4 @@
-#include "FrameAnimation.h"
+#include "controls/FrameAnimation.h"
 
 #include "support/PluginThreadTimer.h"
 

@@ -1,4 +1,4 @@
-#include "LovelyButton.h"
+#include "controls/LovelyButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

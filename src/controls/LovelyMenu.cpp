@@ -1,7 +1,7 @@
-#include "LovelyMenu.h"
+#include "controls/LovelyMenu.h"
 
-#include "NineSliceStretch.h"
-#include "ShapeRegion.h"
+#include "controls/NineSliceStretch.h"
+#include "controls/ShapeRegion.h"
 
 #include <QActionEvent>
 #include <QEvent>

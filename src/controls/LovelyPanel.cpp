@@ -1,7 +1,7 @@
-#include "LovelyPanel.h"
+#include "controls/LovelyPanel.h"
 
-#include "NineSliceStretch.h"
-#include "ShapeRegion.h"
+#include "controls/NineSliceStretch.h"
+#include "controls/ShapeRegion.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "LovelyTextBtn.h"
+#include "controls/LovelyTextBtn.h"
 
 #include <QPainter>
 

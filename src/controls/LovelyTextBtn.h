@@ -3,7 +3,7 @@
 // by (1, 1) while pressed. 75 x 25 at creation; an image list sets only its height.
 #pragma once
 
-#include "LovelyButton.h"
+#include "controls/LovelyButton.h"
 
 class TLovelyTextBtn : public TLovelyButton {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "NineSliceStretch.h"
+#include "controls/NineSliceStretch.h"
 
 #include <algorithm>
 #include <vector>

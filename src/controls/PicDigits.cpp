@@ -1,4 +1,4 @@
-#include "PicDigits.h"
+#include "controls/PicDigits.h"
 
 #include <algorithm>
 

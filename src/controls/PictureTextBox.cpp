@@ -1,7 +1,7 @@
-#include "PictureTextBox.h"
+#include "controls/PictureTextBox.h"
 
-#include "PlatformColor.h"
-#include "SkinFont.h"
+#include "controls/PlatformColor.h"
+#include "controls/SkinFont.h"
 #include "support/PluginThreadTimer.h"
 
 #include <QPainter>

@@ -3,7 +3,7 @@
 // hidden.
 #pragma once
 
-#include "TemplateWrappedText.h"
+#include "controls/TemplateWrappedText.h"
 #include "resources/PngObject.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "PlatformColor.h"
+#include "controls/PlatformColor.h"
 
 QColor PlatformColor(std::int32_t Value) {
     if (Value == CNoColor) return {};

@@ -1,6 +1,6 @@
-#include "PluginPictureButton.h"
+#include "controls/PluginPictureButton.h"
 
-#include "ButtonFocus.h"
+#include "controls/ButtonFocus.h"
 
 #include <QMouseEvent>
 #include <QPainter>

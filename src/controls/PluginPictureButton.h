@@ -3,7 +3,7 @@
 // while hovered, else 0. Clicks are the button's clicked signal; the button never takes the focus.
 #pragma once
 
-#include "PluginPictureButtonSkin.h"
+#include "controls/PluginPictureButtonSkin.h"
 
 #include <QAbstractButton>
 

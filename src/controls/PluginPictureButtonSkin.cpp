@@ -1,4 +1,4 @@
-#include "PluginPictureButtonSkin.h"
+#include "controls/PluginPictureButtonSkin.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "PluginScrollbarReplacer.h"
+#include "controls/PluginScrollbarReplacer.h"
 
 void TPluginScrollbarReplacer::Replace(const std::vector<QAbstractScrollArea*>& Controls, int Style,
                                        const TConfigScrollBar& Colours) {

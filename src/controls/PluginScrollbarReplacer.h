@@ -3,7 +3,7 @@
 // their ordinary scroll bars back.
 #pragma once
 
-#include "CVScrollBarReplacerList.h"
+#include "controls/CVScrollBarReplacerList.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "ShapeRegion.h"
+#include "controls/ShapeRegion.h"
 
 #include <cstdlib>
 #include <vector>

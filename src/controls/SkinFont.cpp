@@ -1,4 +1,4 @@
-#include "SkinFont.h"
+#include "controls/SkinFont.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "TemplateAnimationButton.h"
+#include "controls/TemplateAnimationButton.h"
 
-#include "ButtonFocus.h"
+#include "controls/ButtonFocus.h"
 #include "support/PluginThreadTimer.h"
 
 #include <QEvent>

@@ -3,7 +3,7 @@
 // and leaving starts it again from frame 0; showing starts it and hiding stops it.
 #pragma once
 
-#include "PluginPictureButtonSkin.h"
+#include "controls/PluginPictureButtonSkin.h"
 #include "resources/TemplateImageGlobalST.h"
 
 #include <QAbstractButton>

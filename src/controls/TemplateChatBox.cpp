@@ -1,4 +1,4 @@
-#include "TemplateChatBox.h"
+#include "controls/TemplateChatBox.h"
 
 #include "support/PluginThreadTimer.h"
 

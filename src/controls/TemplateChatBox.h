@@ -3,7 +3,7 @@
 // milliseconds after the last text was shown.
 #pragma once
 
-#include "PictureTextBox.h"
+#include "controls/PictureTextBox.h"
 #include "resources/BitmapImageList.h"
 
 #include <string>

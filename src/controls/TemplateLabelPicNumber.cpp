@@ -1,6 +1,6 @@
-#include "TemplateLabelPicNumber.h"
+#include "controls/TemplateLabelPicNumber.h"
 
-#include "PicDigits.h"
+#include "controls/PicDigits.h"
 
 #include <QPainter>
 

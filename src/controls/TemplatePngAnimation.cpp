@@ -1,4 +1,4 @@
-#include "TemplatePngAnimation.h"
+#include "controls/TemplatePngAnimation.h"
 
 #include <QPainter>
 

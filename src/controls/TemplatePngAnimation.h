@@ -3,7 +3,7 @@
 // frame and moves to each frame's offset.
 #pragma once
 
-#include "FrameAnimation.h"
+#include "controls/FrameAnimation.h"
 #include "resources/TemplateImageGlobalST.h"
 
 #include <functional>

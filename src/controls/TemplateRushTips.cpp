@@ -1,8 +1,8 @@
-#include "TemplateRushTips.h"
+#include "controls/TemplateRushTips.h"
 
 #include "platform/TickCount.h"
 #include "support/PluginThreadTimer.h"
-#include "support/TickDiff.h"
+#include "base/TickDiff.h"
 
 #include <QFontMetrics>
 #include <QPainter>

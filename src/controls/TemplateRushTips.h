@@ -2,7 +2,7 @@
 // clock started, one at a time, as a yellow caption that rises while it fades in, holds and fades out.
 #pragma once
 
-#include "TemplateTransAnimation.h"
+#include "controls/TemplateTransAnimation.h"
 #include "resources/RushTipsXmlConfigMgr.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "TemplateSignedPicNumber.h"
+#include "controls/TemplateSignedPicNumber.h"
 
-#include "PicDigits.h"
+#include "controls/PicDigits.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "TemplateSinglePngImage.h"
+#include "controls/TemplateSinglePngImage.h"
 
 #include <QPainter>
 

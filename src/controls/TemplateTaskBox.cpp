@@ -1,4 +1,4 @@
-#include "TemplateTaskBox.h"
+#include "controls/TemplateTaskBox.h"
 
 #include "support/PluginThreadTimer.h"
 

@@ -2,7 +2,7 @@
 // from the start point to the end point 6 pixels a tick, where it stays until the owner hides it.
 #pragma once
 
-#include "PictureTextBox.h"
+#include "controls/PictureTextBox.h"
 
 #include <QPoint>
 

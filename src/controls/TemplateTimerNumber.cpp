@@ -1,6 +1,6 @@
-#include "TemplateTimerNumber.h"
+#include "controls/TemplateTimerNumber.h"
 
-#include "PicDigits.h"
+#include "controls/PicDigits.h"
 #include "support/PluginThreadTimer.h"
 
 #include <QPainter>

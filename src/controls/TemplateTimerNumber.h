@@ -4,7 +4,7 @@
 // server through the table view.
 #pragma once
 
-#include "TemplateSinglePngImage.h"
+#include "controls/TemplateSinglePngImage.h"
 #include "resources/TemplateImageGlobalST.h"
 #include "resources/TemplatePicConfigST.h"
 

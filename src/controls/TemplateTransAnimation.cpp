@@ -1,4 +1,4 @@
-#include "TemplateTransAnimation.h"
+#include "controls/TemplateTransAnimation.h"
 
 #include "platform/ErrorReporter.h"
 

@@ -6,7 +6,7 @@
 // is hidden each time it moves to a frame.
 #pragma once
 
-#include "FrameAnimation.h"
+#include "controls/FrameAnimation.h"
 #include "resources/CorvinBitmap.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "TemplateWrappedText.h"
+#include "controls/TemplateWrappedText.h"
 
 #include "resources/BitmapImageList.h"
 

@@ -1,8 +1,8 @@
 #include "game/TemplateGameClient.h"
 
-#include "game/TemplateGameReader.h"
+#include "gamemodel/TemplateGameReader.h"
 #include "game/TemplateGameView.h"
-#include "game/TemplateGameWriter.h"
+#include "gamemodel/TemplateGameWriter.h"
 #include "plugin/CustomPluginShare.h"
 #include "resources/TemplateUserConfigMgr.h"
 

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "cards/TemplateGameLogicProc.h"
-#include "game/TemplateGamePacketST.h"
-#include "game/TemplateGameRuleMgr.h"
-#include "game/TemplateGameStateMgr.h"
-#include "game/TemplateGameUserMgr.h"
+#include "gamemodel/TemplateGamePacketST.h"
+#include "gamemodel/TemplateGameRuleMgr.h"
+#include "gamemodel/TemplateGameStateMgr.h"
+#include "gamemodel/TemplateGameUserMgr.h"
 #include "plugin/CustomPluginClient.h"
 
 #include <cstdint>

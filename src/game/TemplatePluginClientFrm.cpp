@@ -1,4 +1,4 @@
-#include "TemplatePluginClientFrm.h"
+#include "game/TemplatePluginClientFrm.h"
 
 #include "game/TemplateGameClient.h"
 #include "platform/ClassRegistry.h"

@@ -1,4 +1,4 @@
-#include "Com.h"
+#include "platform/Com.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
-#include "TextTrim.h"
+#include "base/TextTrim.h"
 
 #include <algorithm>
 

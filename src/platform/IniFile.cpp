@@ -1,8 +1,8 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
-#include "AtomicFile.h"
-#include "GbkText.h"
-#include "IniDocument.h"
+#include "platform/AtomicFile.h"
+#include "base/GbkText.h"
+#include "platform/IniDocument.h"
 
 #include <optional>
 #include <stdexcept>

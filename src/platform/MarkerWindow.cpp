@@ -1,4 +1,4 @@
-#include "MarkerWindow.h"
+#include "platform/MarkerWindow.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "MciCommand.h"
+#include "platform/MciCommand.h"
 
-#include "SdlMciBackend.h"
+#include "platform/SdlMciBackend.h"
 
 #include <cstdio>
 #include <cstdlib>

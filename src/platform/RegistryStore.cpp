@@ -1,6 +1,6 @@
-#include "RegistryStore.h"
+#include "platform/RegistryStore.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <cstdlib>
 #include <filesystem>

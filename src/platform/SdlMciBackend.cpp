@@ -1,4 +1,4 @@
-#include "SdlMciBackend.h"
+#include "platform/SdlMciBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

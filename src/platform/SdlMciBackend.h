@@ -3,7 +3,7 @@
 // open fails quietly. Any file type the mixer decodes (wav, mp3, ogg) can be opened.
 #pragma once
 
-#include "MciCommand.h"
+#include "platform/MciCommand.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "UiEvents.h"
+#include "platform/UiEvents.h"
 
 #include <QEventLoop>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "VersionBlock.h"
+#include "platform/VersionBlock.h"
 
-#include "Utf16Text.h"
+#include "platform/Utf16Text.h"
 
 #include <algorithm>
 #include <cstdio>

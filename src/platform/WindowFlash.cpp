@@ -1,4 +1,4 @@
-#include "WindowFlash.h"
+#include "platform/WindowFlash.h"
 
 #include <QApplication>
 #include <QWidget>

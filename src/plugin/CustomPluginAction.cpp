@@ -1,6 +1,6 @@
-#include "CustomPluginAction.h"
+#include "plugin/CustomPluginAction.h"
 
-#include "CustomPluginShare.h"
+#include "plugin/CustomPluginShare.h"
 
 TCustomPluginAction::TCustomPluginAction(QWidget* Parent) : TLovelyPanel(Parent) {}
 

@@ -1,4 +1,4 @@
-#include "CustomPluginAdvice.h"
+#include "plugin/CustomPluginAdvice.h"
 
 TCustomPluginAdvice::TCustomPluginAdvice(QWidget* Parent) : TLovelyPanel(Parent) {}
 

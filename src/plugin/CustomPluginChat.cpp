@@ -1,6 +1,6 @@
-#include "CustomPluginChat.h"
+#include "plugin/CustomPluginChat.h"
 
-#include "CustomPluginShare.h"
+#include "plugin/CustomPluginShare.h"
 
 TCustomPluginChat::TCustomPluginChat(QWidget* Parent) : TLovelyPanel(Parent) {}
 

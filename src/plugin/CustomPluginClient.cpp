@@ -1,13 +1,13 @@
-#include "CustomPluginClient.h"
+#include "plugin/CustomPluginClient.h"
 
-#include "CustomPluginChat.h"
-#include "CustomPluginShare.h"
-#include "CustomPluginUser.h"
-#include "PluginComServer.h"
-#include "PluginFrame.h"
-#include "PluginText.h"
-#include "platform/ByteStream.h"
-#include "platform/GbkText.h"
+#include "plugin/CustomPluginChat.h"
+#include "plugin/CustomPluginShare.h"
+#include "plugin/CustomPluginUser.h"
+#include "plugin/PluginComServer.h"
+#include "frames/PluginFrame.h"
+#include "plugin/PluginText.h"
+#include "base/ByteStream.h"
+#include "base/GbkText.h"
 
 #include <algorithm>
 

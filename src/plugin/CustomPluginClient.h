@@ -4,11 +4,11 @@
 #pragma once
 
 #include "plugin/PluginPanel.h"
-#include "plugin/PluginPlayerEntry.h"
-#include "plugin/PluginResultEntry.h"
-#include "plugin/PluginTableSetup.h"
-#include "plugin/PluginTableSetupMessage.h"
-#include "plugin/PluginUserInfo.h"
+#include "frames/PluginPlayerEntry.h"
+#include "frames/PluginResultEntry.h"
+#include "frames/PluginTableSetup.h"
+#include "frames/PluginTableSetupMessage.h"
+#include "frames/PluginUserInfo.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "CustomPluginDialog.h"
+#include "plugin/CustomPluginDialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,3 +1,3 @@
-#include "CustomPluginEvents.h"
+#include "plugin/CustomPluginEvents.h"
 
 TCustomPluginEvents::TCustomPluginEvents(QWidget* Parent) : TLovelyPanel(Parent) {}

@@ -1,6 +1,6 @@
-#include "CustomPluginOption.h"
+#include "plugin/CustomPluginOption.h"
 
-#include "CustomPluginShare.h"
+#include "plugin/CustomPluginShare.h"
 
 TCustomPluginOption::TCustomPluginOption(QWidget* Parent) : TLovelyPanel(Parent) {}
 

@@ -1,3 +1,3 @@
-#include "CustomPluginScore.h"
+#include "plugin/CustomPluginScore.h"
 
 TCustomPluginScore::TCustomPluginScore(QWidget* Parent) : TLovelyPanel(Parent) {}

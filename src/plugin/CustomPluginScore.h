@@ -3,7 +3,7 @@
 
 #include "controls/LovelyPanel.h"
 #include "plugin/PluginPanel.h"
-#include "plugin/PluginResultEntry.h"
+#include "frames/PluginResultEntry.h"
 
 #include <span>
 

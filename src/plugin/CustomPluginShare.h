@@ -21,9 +21,9 @@
 #include "plugin/CustomPluginTip.h"
 #include "plugin/CustomPluginUser.h"
 #include "plugin/PluginLevels.h"
-#include "plugin/PluginPlayerEntry.h"
-#include "plugin/PluginResultEntry.h"
-#include "plugin/PluginUserInfo.h"
+#include "frames/PluginPlayerEntry.h"
+#include "frames/PluginResultEntry.h"
+#include "frames/PluginUserInfo.h"
 #include "plugin/PluginUserList.h"
 
 #include <QObject>

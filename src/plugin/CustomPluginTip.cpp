@@ -1,3 +1,3 @@
-#include "CustomPluginTip.h"
+#include "plugin/CustomPluginTip.h"
 
 TCustomPluginTip::TCustomPluginTip(QWidget* Parent) : TLovelyPanel(Parent) {}

@@ -1,6 +1,6 @@
-#include "CustomPluginUser.h"
+#include "plugin/CustomPluginUser.h"
 
-#include "CustomPluginShare.h"
+#include "plugin/CustomPluginShare.h"
 
 TCustomPluginUser::TCustomPluginUser(QWidget* Parent) : TLovelyPanel(Parent) {}
 

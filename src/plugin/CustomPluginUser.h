@@ -3,8 +3,8 @@
 
 #include "controls/LovelyPanel.h"
 #include "plugin/PluginPanel.h"
-#include "plugin/PluginResultEntry.h"
-#include "plugin/PluginUserInfo.h"
+#include "frames/PluginResultEntry.h"
+#include "frames/PluginUserInfo.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "NumberedAlias.h"
+#include "plugin/NumberedAlias.h"
 
 #include "platform/MciCommand.h"
 

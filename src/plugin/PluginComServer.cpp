@@ -1,6 +1,6 @@
-#include "PluginComServer.h"
+#include "plugin/PluginComServer.h"
 
-#include "PluginInterface50.h"
+#include "plugin/PluginInterface50.h"
 #include "platform/ModulePath.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "PluginCommandDispatcher.h"
+#include "plugin/PluginCommandDispatcher.h"
 
-#include "CustomPluginShare.h"
-#include "PluginFrame.h"
-#include "PluginText.h"
-#include "platform/ByteStream.h"
-#include "platform/GbkText.h"
+#include "plugin/CustomPluginShare.h"
+#include "frames/PluginFrame.h"
+#include "plugin/PluginText.h"
+#include "base/ByteStream.h"
+#include "base/GbkText.h"
 
 #include <algorithm>
 #include <cstring>

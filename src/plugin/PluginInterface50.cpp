@@ -1,11 +1,11 @@
-#include "PluginInterface50.h"
+#include "plugin/PluginInterface50.h"
 
-#include "CustomPluginChat.h"
-#include "CustomPluginClient.h"
-#include "CustomPluginShare.h"
-#include "PluginText.h"
+#include "plugin/CustomPluginChat.h"
+#include "plugin/CustomPluginClient.h"
+#include "plugin/CustomPluginShare.h"
+#include "plugin/PluginText.h"
 #include "platform/ClassRegistry.h"
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 #include <QWidget>
 

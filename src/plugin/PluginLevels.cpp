@@ -1,4 +1,4 @@
-#include "PluginLevels.h"
+#include "plugin/PluginLevels.h"
 
 #include "platform/IniFile.h"
 

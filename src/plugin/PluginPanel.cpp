@@ -1,6 +1,6 @@
-#include "PluginPanel.h"
+#include "plugin/PluginPanel.h"
 
-#include "CustomPluginShare.h"
+#include "plugin/CustomPluginShare.h"
 
 #include <QWidget>
 

@@ -1,3 +1,3 @@
-#include "PluginShare50.h"
+#include "plugin/PluginShare50.h"
 
 TPluginShare50::TPluginShare50(QObject* Owner) : TCustomPluginShare(Owner) {}

@@ -1,6 +1,6 @@
-#include "PluginText.h"
+#include "plugin/PluginText.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 // One byte beyond the limit is enough to tell whether the last character is whole.
 std::string GbkPrefix(std::string_view Gbk, std::size_t MaxBytes) {

@@ -1,4 +1,4 @@
-#include "PluginUserList.h"
+#include "plugin/PluginUserList.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // unless named otherwise. Pointers returned stay valid until the lists change.
 #pragma once
 
-#include "plugin/PluginUserInfo.h"
+#include "frames/PluginUserInfo.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "PluginUserMenu.h"
+#include "plugin/PluginUserMenu.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // for the user it is opened for. A click on an item is reported with the item's index.
 #pragma once
 
-#include "plugin/PluginUserInfo.h"
+#include "frames/PluginUserInfo.h"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
-#include "RoomMessages.h"
+#include "plugin/RoomMessages.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 #include <charconv>
 

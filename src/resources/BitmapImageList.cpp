@@ -1,4 +1,4 @@
-#include "BitmapImageList.h"
+#include "resources/BitmapImageList.h"
 
 #include <stdexcept>
 

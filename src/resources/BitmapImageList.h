@@ -3,7 +3,7 @@
 // transparent colour's pixels turned fully transparent.
 #pragma once
 
-#include "CorvinBitmap.h"
+#include "resources/CorvinBitmap.h"
 
 #include <QImage>
 #include <cstdint>

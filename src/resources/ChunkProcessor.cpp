@@ -1,6 +1,6 @@
-#include "ChunkProcessor.h"
+#include "resources/ChunkProcessor.h"
 
-#include "PngObject.h"
+#include "resources/PngObject.h"
 
 #include <memory>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // appends the chunk to a stream as big-endian length, type, data and the CRC-32 of type and data.
 #pragma once
 
-#include "MemoryStream.h"
+#include "resources/MemoryStream.h"
 
 #include <array>
 #include <cstdint>

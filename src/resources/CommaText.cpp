@@ -1,4 +1,4 @@
-#include "CommaText.h"
+#include "resources/CommaText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CorvinBitmap.h"
+#include "resources/CorvinBitmap.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // scroll bars draw their disabled look with it, and the skin's bitmaps are held in it.
 #pragma once
 
-#include "MemoryStream.h"
+#include "resources/MemoryStream.h"
 
 #include <QImage>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "CorvinXmlDocument.h"
+#include "resources/CorvinXmlDocument.h"
 
-#include "CorvinXmlReader.h"
-#include "platform/GbkText.h"
-#include "platform/TextTrim.h"
+#include "resources/CorvinXmlReader.h"
+#include "base/GbkText.h"
+#include "base/TextTrim.h"
 
 namespace {
 

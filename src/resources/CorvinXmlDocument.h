@@ -3,8 +3,8 @@
 // names, values and texts are UTF-8 in the tree. Any syntax error raises "Invalid file format".
 #pragma once
 
-#include "CorvinXmlNode.h"
-#include "MemoryStream.h"
+#include "resources/CorvinXmlNode.h"
+#include "resources/MemoryStream.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "CorvinXmlNode.h"
+#include "resources/CorvinXmlNode.h"
 
 TCorvinXmlNode* TCorvinXmlNode::FindChild(std::string_view Name) const {
     for (const auto& Child : FChildren)

@@ -2,7 +2,7 @@
 // it owns.
 #pragma once
 
-#include "CorvinXmlNodeProps.h"
+#include "resources/CorvinXmlNodeProps.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "CorvinXmlNodeProps.h"
+#include "resources/CorvinXmlNodeProps.h"
 
 #include <QString>
 

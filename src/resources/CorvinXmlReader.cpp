@@ -1,7 +1,7 @@
-#include "CorvinXmlReader.h"
+#include "resources/CorvinXmlReader.h"
 
-#include "IntegerText.h"
-#include "platform/TextTrim.h"
+#include "resources/IntegerText.h"
+#include "base/TextTrim.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 // bytes (GBK); the document converts them.
 #pragma once
 
-#include "MemoryStream.h"
+#include "resources/MemoryStream.h"
 
 #include <array>
 #include <cstddef>

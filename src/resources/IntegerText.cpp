@@ -1,4 +1,4 @@
-#include "IntegerText.h"
+#include "resources/IntegerText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "JPEGImage.h"
+#include "resources/JPEGImage.h"
 
 #include <algorithm>
 #include <csetjmp>

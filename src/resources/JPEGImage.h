@@ -1,7 +1,7 @@
 // A JPEG picture of the skin (the table cloths): decoded once with libjpeg-turbo and kept.
 #pragma once
 
-#include "MemoryStream.h"
+#include "resources/MemoryStream.h"
 
 #include <QImage>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Md5Digest.h"
+#include "resources/Md5Digest.h"
 
 #include <openssl/evp.h>
 #include <stdexcept>

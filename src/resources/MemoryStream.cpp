@@ -1,6 +1,6 @@
-#include "MemoryStream.h"
+#include "resources/MemoryStream.h"
 
-#include "platform/ByteStream.h"
+#include "base/ByteStream.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "PackDigest.h"
+#include "resources/PackDigest.h"
 
-#include "Md5Digest.h"
+#include "resources/Md5Digest.h"
 
 #include <cstring>
 #include <stdexcept>

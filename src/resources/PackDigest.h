@@ -2,7 +2,7 @@
 // bytes zeroed.
 #pragma once
 
-#include "PackToolGlobalST.h"
+#include "resources/PackToolGlobalST.h"
 
 #include <cstddef>
 #include <cstdint>

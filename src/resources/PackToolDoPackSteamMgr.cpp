@@ -1,9 +1,9 @@
-#include "PackToolDoPackSteamMgr.h"
+#include "resources/PackToolDoPackSteamMgr.h"
 
-#include "MemoryStream.h"
-#include "PackDigest.h"
-#include "platform/ByteStream.h"
-#include "platform/GbkText.h"
+#include "resources/MemoryStream.h"
+#include "resources/PackDigest.h"
+#include "base/ByteStream.h"
+#include "base/GbkText.h"
 
 #include <limits>
 #include <random>

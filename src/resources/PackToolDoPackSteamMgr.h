@@ -3,7 +3,7 @@
 // over the complete file as stored. Keys not given are chosen at random from 1 to 255.
 #pragma once
 
-#include "PackToolGlobalST.h"
+#include "resources/PackToolGlobalST.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "PackToolDoUnpackSteamMgr.h"
+#include "resources/PackToolDoUnpackSteamMgr.h"
 
-#include "Md5Digest.h"
-#include "PackDigest.h"
-#include "platform/ByteStream.h"
-#include "platform/GbkText.h"
+#include "resources/Md5Digest.h"
+#include "resources/PackDigest.h"
+#include "base/ByteStream.h"
+#include "base/GbkText.h"
 
 #include <algorithm>
 #include <cstdio>

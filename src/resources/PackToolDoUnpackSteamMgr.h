@@ -2,9 +2,9 @@
 // scrambling in place and hands out single files as fresh memory streams. Format in PackToolGlobalST.h.
 #pragma once
 
-#include "MemoryStream.h"
-#include "PackToolGlobalST.h"
-#include "PngObject.h"
+#include "resources/MemoryStream.h"
+#include "resources/PackToolGlobalST.h"
+#include "resources/PngObject.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "PackToolGlobalST.h"
+#include "resources/PackToolGlobalST.h"
 
 #include <cstring>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "PluginBmpImageDivMgr.h"
+#include "resources/PluginBmpImageDivMgr.h"
 
 #include <algorithm>
 #include <stdexcept>

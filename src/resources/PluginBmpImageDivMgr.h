@@ -1,8 +1,8 @@
 // Cuts a bitmap into equal tiles, copied pixel for pixel.
 #pragma once
 
-#include "CorvinBitmap.h"
-#include "PluginImageDivMergePubUtils.h"
+#include "resources/CorvinBitmap.h"
+#include "resources/PluginImageDivMergePubUtils.h"
 
 #include <limits>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "PluginHashedStringList.h"
+#include "resources/PluginHashedStringList.h"
 
 #include <stdexcept>
 

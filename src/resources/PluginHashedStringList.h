@@ -4,7 +4,7 @@
 // Chinese ones included, compare as they are. Of several equal keys the one with the highest index is found.
 #pragma once
 
-#include "StringHash.h"
+#include "resources/StringHash.h"
 
 #include <string>
 #include <vector>

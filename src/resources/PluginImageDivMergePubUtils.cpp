@@ -1,4 +1,4 @@
-#include "PluginImageDivMergePubUtils.h"
+#include "resources/PluginImageDivMergePubUtils.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // gap between neighbours.
 #pragma once
 
-#include "TemplatePicConfigST.h"
+#include "resources/TemplatePicConfigST.h"
 
 #include <QPoint>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "PluginMemIniFile.h"
+#include "resources/PluginMemIniFile.h"
 
-#include "platform/GbkText.h"
-#include "platform/TextTrim.h"
+#include "base/GbkText.h"
+#include "base/TextTrim.h"
 
 namespace {
 

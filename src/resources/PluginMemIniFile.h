@@ -3,8 +3,8 @@
 // one. Changes stay in memory. The stream's bytes are GBK; every text here is UTF-8.
 #pragma once
 
-#include "MemoryStream.h"
-#include "PluginHashedStringList.h"
+#include "resources/MemoryStream.h"
+#include "resources/PluginHashedStringList.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "PluginPngImageDivMgr.h"
+#include "resources/PluginPngImageDivMgr.h"
 
-#include "PngImageProcessor.h"
+#include "resources/PngImageProcessor.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,8 +2,8 @@
 // rectangle of the source composited onto it.
 #pragma once
 
-#include "PluginImageDivMergePubUtils.h"
-#include "PngObject.h"
+#include "resources/PluginImageDivMergePubUtils.h"
+#include "resources/PngObject.h"
 
 #include <limits>
 

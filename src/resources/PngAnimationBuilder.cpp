@@ -1,6 +1,6 @@
-#include "PngAnimationBuilder.h"
+#include "resources/PngAnimationBuilder.h"
 
-#include "PngFrameList.h"
+#include "resources/PngFrameList.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 // Builds the animation records of the skin from a folder's pictures and the layout's frame lists.
 #pragma once
 
-#include "TemplateImageGlobalST.h"
-#include "TemplatePicConfigST.h"
+#include "resources/TemplateImageGlobalST.h"
+#include "resources/TemplatePicConfigST.h"
 
 // One frame per picture, in order; FrameLeft, FrameTop (any value, default 0) and PlayCount (1 ... max,
 // default 1) from the frame lists.

@@ -1,7 +1,7 @@
-#include "PngFrameList.h"
+#include "resources/PngFrameList.h"
 
-#include "CommaText.h"
-#include "IntegerText.h"
+#include "resources/CommaText.h"
+#include "resources/IntegerText.h"
 
 TPngFrameList::TPngFrameList(std::string_view Text) {
     for (const std::string& Pair : SplitCommaText(Text)) {

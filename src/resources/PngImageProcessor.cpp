@@ -1,6 +1,6 @@
-#include "PngImageProcessor.h"
+#include "resources/PngImageProcessor.h"
 
-#include "ChunkProcessor.h"
+#include "resources/ChunkProcessor.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // it, and compositing one picture over a rectangle of another. The PNG divider builds its tiles with both.
 #pragma once
 
-#include "MemoryStream.h"
-#include "PngObject.h"
+#include "resources/MemoryStream.h"
+#include "resources/PngObject.h"
 
 #include <QPoint>
 #include <QRect>

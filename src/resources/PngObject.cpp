@@ -1,4 +1,4 @@
-#include "PngObject.h"
+#include "resources/PngObject.h"
 
 #include <algorithm>
 #include <png.h>

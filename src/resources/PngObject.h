@@ -2,7 +2,7 @@
 // alpha and kept for the table's lifetime. The image manager owns the pictures; controls hold references.
 #pragma once
 
-#include "MemoryStream.h"
+#include "resources/MemoryStream.h"
 
 #include <QImage>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "RushTipsXmlConfigMgr.h"
+#include "resources/RushTipsXmlConfigMgr.h"
 
-#include "IntegerText.h"
+#include "resources/IntegerText.h"
 #include "platform/ModulePath.h"
 
 #include <filesystem>

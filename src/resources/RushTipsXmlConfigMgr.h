@@ -3,7 +3,7 @@
 // and the text. A missing file gives no tips.
 #pragma once
 
-#include "CorvinXmlDocument.h"
+#include "resources/CorvinXmlDocument.h"
 
 #include <cstdint>
 #include <string>

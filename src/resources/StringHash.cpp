@@ -1,4 +1,4 @@
-#include "StringHash.h"
+#include "resources/StringHash.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // copy or a reference for as long as the image manager lives.
 #pragma once
 
-#include "PngObject.h"
+#include "resources/PngObject.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "TemplateImageLoader.h"
+#include "resources/TemplateImageLoader.h"
 
-#include "PngAnimationBuilder.h"
+#include "resources/PngAnimationBuilder.h"
 
 #include <stdexcept>
 

@@ -3,13 +3,13 @@
 // raises the skin's message when a source is missing or holds the wrong number or size of pictures.
 #pragma once
 
-#include "BitmapImageList.h"
-#include "JPEGImage.h"
-#include "PackToolDoUnpackSteamMgr.h"
-#include "PluginBmpImageDivMgr.h"
-#include "PluginPngImageDivMgr.h"
-#include "TemplateImageGlobalST.h"
-#include "TemplatePicConfigST.h"
+#include "resources/BitmapImageList.h"
+#include "resources/JPEGImage.h"
+#include "resources/PackToolDoUnpackSteamMgr.h"
+#include "resources/PluginBmpImageDivMgr.h"
+#include "resources/PluginPngImageDivMgr.h"
+#include "resources/TemplateImageGlobalST.h"
+#include "resources/TemplatePicConfigST.h"
 
 #include <array>
 #include <memory>

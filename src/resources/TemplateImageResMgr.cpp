@@ -1,4 +1,4 @@
-#include "TemplateImageResMgr.h"
+#include "resources/TemplateImageResMgr.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,12 +4,12 @@
 // copies share the decoded pixels (see TemplateImageGlobalST.h).
 #pragma once
 
-#include "BitmapImageList.h"
-#include "CorvinBitmap.h"
-#include "JPEGImage.h"
-#include "TemplateImageGlobalST.h"
-#include "TemplateImageLoader.h"
-#include "TemplatePicConfigMgr.h"
+#include "resources/BitmapImageList.h"
+#include "resources/CorvinBitmap.h"
+#include "resources/JPEGImage.h"
+#include "resources/TemplateImageGlobalST.h"
+#include "resources/TemplateImageLoader.h"
+#include "resources/TemplatePicConfigMgr.h"
 
 #include <array>
 #include <string>

@@ -8,7 +8,7 @@
 //   void Text(const std::string& Key, std::string& Value);
 #pragma once
 
-#include "TemplatePicConfigST.h"
+#include "resources/TemplatePicConfigST.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,8 +1,8 @@
-#include "TemplatePicConfigMgr.h"
+#include "resources/TemplatePicConfigMgr.h"
 
-#include "CommaText.h"
-#include "IntegerText.h"
-#include "TemplatePicConfigKeys.h"
+#include "resources/CommaText.h"
+#include "resources/IntegerText.h"
+#include "resources/TemplatePicConfigKeys.h"
 
 #include <stdexcept>
 

@@ -4,9 +4,9 @@
 // clears the pack.
 #pragma once
 
-#include "PackToolDoUnpackSteamMgr.h"
-#include "PluginMemIniFile.h"
-#include "TemplatePicConfigST.h"
+#include "resources/PackToolDoUnpackSteamMgr.h"
+#include "resources/PluginMemIniFile.h"
+#include "resources/TemplatePicConfigST.h"
 
 #include <cstdint>
 #include <memory>

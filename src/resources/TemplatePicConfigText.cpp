@@ -1,6 +1,6 @@
-#include "TemplatePicConfigText.h"
+#include "resources/TemplatePicConfigText.h"
 
-#include "TemplatePicConfigKeys.h"
+#include "resources/TemplatePicConfigKeys.h"
 
 #include <algorithm>
 

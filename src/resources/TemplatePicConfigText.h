@@ -2,7 +2,7 @@
 // builder writes the file of the default skins with it; it is UTF-8 (store it in the pack as GBK).
 #pragma once
 
-#include "TemplatePicConfigST.h"
+#include "resources/TemplatePicConfigST.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "TemplateSoundPlayer.h"
+#include "resources/TemplateSoundPlayer.h"
 
 #include "platform/MciCommand.h"
 

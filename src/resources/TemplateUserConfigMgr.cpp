@@ -1,4 +1,4 @@
-#include "TemplateUserConfigMgr.h"
+#include "resources/TemplateUserConfigMgr.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "IntList.h"
+#include "support/IntList.h"
 
 #include <algorithm>
 #include <cstdio>

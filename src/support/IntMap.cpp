@@ -1,4 +1,4 @@
-#include "IntMap.h"
+#include "support/IntMap.h"
 
 #include <cassert>
 

@@ -1,6 +1,6 @@
-#include "PluginDebug.h"
+#include "support/PluginDebug.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "platform/ModulePath.h"
 #include "platform/TickCount.h"
 

@@ -1,6 +1,6 @@
-#include "PluginThreadTimer.h"
+#include "support/PluginThreadTimer.h"
 
-#include "PluginThreadTimerMgr.h"
+#include "support/PluginThreadTimerMgr.h"
 #include "platform/TickCount.h"
 
 #include <unordered_map>

@@ -1,9 +1,9 @@
-#include "PluginThreadTimerMgr.h"
+#include "support/PluginThreadTimerMgr.h"
 
-#include "PluginDebug.h"
-#include "PluginThreadTimer.h"
-#include "ThreadHandOff.h"
-#include "TickDiff.h"
+#include "support/PluginDebug.h"
+#include "support/PluginThreadTimer.h"
+#include "support/ThreadHandOff.h"
+#include "base/TickDiff.h"
 #include "platform/TickCount.h"
 #include "platform/UiEvents.h"
 

@@ -1,4 +1,4 @@
-#include "SyncObject.h"
+#include "support/SyncObject.h"
 
 void TSyncObject::SetLocking(bool On) {
     if (On && !FLock) FLock = std::make_unique<std::recursive_mutex>();

@@ -1,7 +1,7 @@
-#include "TemplateThreadSynFrm.h"
+#include "support/TemplateThreadSynFrm.h"
 
-#include "PluginThreadTimer.h"
-#include "ThreadHandOff.h"
+#include "support/PluginThreadTimer.h"
+#include "support/ThreadHandOff.h"
 #include "platform/UiEvents.h"
 
 bool TFormThreadSynForm::event(QEvent* Event) {

@@ -1,4 +1,4 @@
-#include "CardNotation.h"
+#include "cards/CardNotation.h"
 #include "cards/TemplateGameLogicProc.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "CardNotation.h"
+#include "cards/CardNotation.h"
 
 #include <algorithm>
 #include <array>

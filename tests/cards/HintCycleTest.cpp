@@ -1,5 +1,5 @@
-#include "CardNotation.h"
-#include "RandomTable.h"
+#include "cards/CardNotation.h"
+#include "cards/RandomTable.h"
 #include "cards/TemplateGameLogicProc.h"
 #include "cards/TemplateHintCycle.h"
 

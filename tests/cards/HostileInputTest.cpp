@@ -1,7 +1,7 @@
 // Every operation on arrays that break the callers' promises: unsorted, duplicated, invalid cards, card
 // backs, 0 to 54 cards, and play records of random bytes. Nothing may read outside an array (the sanitizer
 // build checks that), and the results keep their basic invariants.
-#include "CardNotation.h"
+#include "cards/CardNotation.h"
 #include "cards/TemplateGameLogicProc.h"
 #include "cards/TemplateHintCycle.h"
 

@@ -1,6 +1,6 @@
-#include "RandomTable.h"
+#include "cards/RandomTable.h"
 
-#include "CardNotation.h"
+#include "cards/CardNotation.h"
 #include "cards/TemplateHintCycle.h"
 
 #include <algorithm>

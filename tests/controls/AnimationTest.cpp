@@ -4,7 +4,7 @@
 #include "controls/TemplatePngAnimation.h"
 #include "controls/TemplateSinglePngImage.h"
 
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"
 

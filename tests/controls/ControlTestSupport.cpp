@@ -1,4 +1,4 @@
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The skinned pop-up menu: item sizes, the drawn background and items, and the shaped window.
 #include "controls/LovelyMenu.h"
 
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 
 #include <QMenu>
 

@@ -2,7 +2,7 @@
 // with its life count.
 #include "controls/LovelyPanel.h"
 
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 #include "controls/NineSliceStretch.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "PicNumberSkin.h"
+#include "controls/PicNumberSkin.h"
 
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 
 const QColor LabelColour(30, 90, 30);
 

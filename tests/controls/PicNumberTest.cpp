@@ -2,8 +2,8 @@
 #include "controls/TemplateLabelPicNumber.h"
 #include "controls/TemplateSignedPicNumber.h"
 
-#include "ControlTestSupport.h"
-#include "PicNumberSkin.h"
+#include "controls/ControlTestSupport.h"
+#include "controls/PicNumberSkin.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "controls/LovelyTextBtn.h"
 #include "controls/PluginPictureButton.h"
 
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -3,7 +3,7 @@
 #include "controls/CVStdScrollBarSkinner.h"
 #include "controls/CVXPScrollBarSkinner.h"
 
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 #include "controls/PlatformColor.h"
 
 #include <gtest/gtest.h>

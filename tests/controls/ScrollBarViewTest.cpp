@@ -2,7 +2,7 @@
 // and the view's enabled state, keep the corner, and let the views go.
 #include "controls/PluginScrollbarReplacer.h"
 
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 #include "controls/PlatformColor.h"
 
 #include <QApplication>

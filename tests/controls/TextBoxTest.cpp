@@ -3,7 +3,7 @@
 #include "controls/TemplateChatBox.h"
 #include "controls/TemplateTaskBox.h"
 
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 #include "controls/SkinFont.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"

@@ -2,8 +2,8 @@
 // timer thread.
 #include "controls/TemplateTimerNumber.h"
 
-#include "ControlTestSupport.h"
-#include "PicNumberSkin.h"
+#include "controls/ControlTestSupport.h"
+#include "controls/PicNumberSkin.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"
 #include "support/TemplateThreadSynFrm.h"

@@ -3,9 +3,9 @@
 #include "controls/TemplateRushTips.h"
 #include "controls/TemplateTransAnimation.h"
 
-#include "ControlTestSupport.h"
+#include "controls/ControlTestSupport.h"
 #include "platform/ErrorReporter.h"
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"
 

@@ -1,10 +1,10 @@
 // Whole games over loopback TCP: a ddz-server process, lobby processes each with a real table module,
 // and a client that misbehaves at a table where a game is played.
-#include "ServerProcess.h"
+#include "e2e/ServerProcess.h"
 
-#include "HostAutoPlayer.h"
-#include "host/link/TcpHostLink.h"
-#include "plugin/PluginFrameWriter.h"
+#include "autoplay/HostAutoPlayer.h"
+#include "hostlink/TcpHostLink.h"
+#include "frames/PluginFrameWriter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

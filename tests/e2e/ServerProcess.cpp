@@ -1,4 +1,4 @@
-#include "ServerProcess.h"
+#include "e2e/ServerProcess.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "GameTable.h"
+#include "game/GameTable.h"
 
-#include "HexBytes.h"
+#include "gamemodel/HexBytes.h"
 #include "platform/ErrorReporter.h"
 
 #include <unistd.h>

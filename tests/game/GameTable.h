@@ -4,13 +4,13 @@
 // from the host. Errors raised while a frame is handled are collected.
 #pragma once
 
-#include "RecordingGameView.h"
-#include "RecordingHost.h"
+#include "game/RecordingGameView.h"
+#include "hosting/RecordingHost.h"
 #include "game/TemplateGameClient.h"
-#include "game/TemplateGameWriter.h"
+#include "gamemodel/TemplateGameWriter.h"
 #include "game/TemplatePluginClientFrm.h"
 #include "platform/MciCommand.h"
-#include "plugin/PluginFrameWriter.h"
+#include "frames/PluginFrameWriter.h"
 #include "plugin/PluginShare50.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The interim table form with its game client, and the share hub's rules that work through the client.
-#include "GameTable.h"
+#include "game/GameTable.h"
 
 #include <gmock/gmock.h>
 

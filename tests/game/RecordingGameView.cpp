@@ -1,4 +1,4 @@
-#include "RecordingGameView.h"
+#include "game/RecordingGameView.h"
 
 #include <utility>
 

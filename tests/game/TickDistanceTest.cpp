@@ -1,5 +1,5 @@
 // The distance of two tick counts, in either order and across the counter's wrap-around.
-#include "game/TemplateGameStateMgr.h"
+#include "gamemodel/TemplateGameStateMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Frames from the server that are short or lie about their lengths: the table reads none of them past
 // their end, reports and goes on; afterwards it still answers a chat line.
-#include "TableTest.h"
+#include "integration/TableTest.h"
 
 #include <cstring>
 #include <random>

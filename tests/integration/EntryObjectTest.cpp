@@ -1,7 +1,7 @@
 // The entry object's thirteen operations, as the host sees their effects.
-#include "TableTest.h"
+#include "integration/TableTest.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The lobby program as the run command starts it, without a display: it starts a server of its own, sits
 // the player at a table with two computer players, lets the computer play one game for him through the
 // module beside it, and leaves.
-#include "TableTest.h"
+#include "integration/TableTest.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,4 +1,4 @@
-#include "ModalWatcher.h"
+#include "integration/ModalWatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

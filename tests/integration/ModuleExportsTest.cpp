@@ -1,6 +1,6 @@
 // The module as a component server: its exports, its version block, its class factory, registration,
 // and when it may be unloaded.
-#include "TableTest.h"
+#include "integration/TableTest.h"
 
 #include "platform/Com.h"
 #include "platform/RegistryStore.h"

@@ -1,7 +1,7 @@
-#include "ModuleFolder.h"
+#include "integration/ModuleFolder.h"
 
 #include "platform/Com.h"
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 #include <cstdint>
 #include <cstdlib>

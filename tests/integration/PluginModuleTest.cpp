@@ -1,5 +1,5 @@
 // The host's module loader refuses files that are not usable table modules, naming the file.
-#include "PluginModule.h"
+#include "hosting/PluginModule.h"
 
 #include <QCoreApplication>
 

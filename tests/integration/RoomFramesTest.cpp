@@ -1,8 +1,8 @@
 // The room frames a server sends, by what the host sees of them: frames sent back, texts passed through
 // the filter, sounds played, and the table closed.
-#include "TableTest.h"
+#include "integration/TableTest.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 namespace {
 

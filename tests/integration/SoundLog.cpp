@@ -1,4 +1,4 @@
-#include "SoundLog.h"
+#include "integration/SoundLog.h"
 
 #include <cstdlib>
 #include <filesystem>

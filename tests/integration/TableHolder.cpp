@@ -3,11 +3,11 @@
 // followed by its module folder, then holds the table until its input ends ("hold") or dies at once
 // without cleaning up ("crash"; the folder is then left for the caller to remove).
 //   table_holder COOKIE hold|crash
-#include "ModalWatcher.h"
-#include "RecordingHost.h"
-#include "TableModule.h"
+#include "integration/ModalWatcher.h"
+#include "hosting/RecordingHost.h"
+#include "integration/TableModule.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 // loaded through the host's loader. Everything in the process uses this one copy.
 #pragma once
 
-#include "ModuleFolder.h"
-#include "PluginModule.h"
-#include "SoundLog.h"
+#include "integration/ModuleFolder.h"
+#include "hosting/PluginModule.h"
+#include "integration/SoundLog.h"
 
 class TTableModule {
 public:

@@ -1,6 +1,6 @@
-#include "TableTest.h"
+#include "integration/TableTest.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 #include <QApplication>
 #include <QWidget>

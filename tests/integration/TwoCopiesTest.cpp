@@ -1,6 +1,6 @@
 // Two copies of the own player at one table (the same cookie) are refused: in one process and across
 // processes; the guard goes with the table that holds it, also when its process crashes.
-#include "TableTest.h"
+#include "integration/TableTest.h"
 
 #include <QProcess>
 

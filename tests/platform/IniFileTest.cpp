@@ -1,6 +1,6 @@
 #include "platform/IniFile.h"
 #include "platform/ChildProcess.h"
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "platform/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Chat lines: the player's own lines and actions, the lines of others with their sounds, blocking and
 // shouts; and the rules of broadcasts, with a clock the test moves.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "plugin/PluginUserMenu.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Every command frame reaches its handler, and frames shorter than their layout never read past their end.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
-#include "platform/ByteStream.h"
+#include "base/ByteStream.h"
 
 namespace {
 

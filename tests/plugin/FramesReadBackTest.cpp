@@ -1,7 +1,7 @@
 // What the frame writer writes, the share hub's dispatcher and the game client read back whole: every byte
 // of the records, the ones they do not read included.
-#include "MarkedUser.h"
-#include "ShareFixture.h"
+#include "frames/MarkedUser.h"
+#include "plugin/ShareFixture.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Game results: the users' scores and beans, the games they count, and the result lines in the chat.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
 namespace {
 

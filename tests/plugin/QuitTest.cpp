@@ -1,6 +1,6 @@
 // Leaving the table: the close request of the form and the request to leave the seat ask the player when
 // leaving would cost him, and only his consent lets the table go.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
 #include <QCloseEvent>
 

@@ -1,4 +1,4 @@
-#include "RecordingPanels.h"
+#include "plugin/RecordingPanels.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 // Two copies of the table at one table: the second one is blocked, tells the player, and closes.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
 #include "plugin/PluginComServer.h"
-#include "plugin/PluginFrame.h"
+#include "frames/PluginFrame.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The frames the table sends: each request wrapped as the host expects, to the right target.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
-#include "platform/ByteStream.h"
+#include "base/ByteStream.h"
 
 namespace {
 

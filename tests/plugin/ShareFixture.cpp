@@ -1,7 +1,7 @@
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
 #include "platform/ErrorReporter.h"
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "plugin/PluginComServer.h"
 
 #include <fstream>

@@ -3,11 +3,11 @@
 // DoCommand, as exact-size buffers, and come out as the call log, the host's frames and its texts.
 #pragma once
 
-#include "RecordingHost.h"
-#include "RecordingPanels.h"
+#include "hosting/RecordingHost.h"
+#include "plugin/RecordingPanels.h"
 #include "game/TemplatePluginClientFrm.h"
 #include "platform/MciCommand.h"
-#include "plugin/PluginFrameWriter.h"
+#include "frames/PluginFrameWriter.h"
 #include "plugin/PluginShare50.h"
 
 #include <gtest/gtest.h>

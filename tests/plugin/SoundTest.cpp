@@ -1,6 +1,6 @@
 // Sounds of the table: found in the table's sound folder (".mp3" standing in for a missing file), played
 // under aliases that the module hands out in turn.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
 #include "plugin/NumberedAlias.h"
 

@@ -1,6 +1,6 @@
 // Starting the table: the identity and folders the host gives, the options, the window icon, the steps
 // on the panels, and the announcement at the table.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
 #include "platform/IniFile.h"
 #include "plugin/PluginComServer.h"

@@ -1,5 +1,5 @@
 // The user pop-up menu: its captions for the user it is opened for, which items show, and its clicks.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
 #include "plugin/PluginUserMenu.h"
 

@@ -1,7 +1,7 @@
 // The room's user table: who is in the room, who sits where, who left, and what the room is told.
-#include "ShareFixture.h"
+#include "plugin/ShareFixture.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 
 namespace {
 

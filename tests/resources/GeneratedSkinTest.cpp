@@ -1,6 +1,6 @@
 // The default skins the build generates load completely, with every picture of the size their layout
 // promises.
-#include "SkinPictureChecks.h"
+#include "resources/SkinPictureChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Cutting PNG pictures and bitmaps into tiles: the grid rule, tile order, alpha and the errors.
-#include "ImageSkinFixture.h"
+#include "resources/ImageSkinFixture.h"
 #include "resources/PluginBmpImageDivMgr.h"
 #include "resources/PluginPngImageDivMgr.h"
 

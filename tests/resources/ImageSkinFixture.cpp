@@ -1,6 +1,6 @@
-#include "ImageSkinFixture.h"
+#include "resources/ImageSkinFixture.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "resources/PackToolDoPackSteamMgr.h"
 #include "resources/TemplatePicConfigText.h"
 

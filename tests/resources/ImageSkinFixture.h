@@ -5,7 +5,7 @@
 // real skin for benchmarks.
 #pragma once
 
-#include "ResourceTestSupport.h"
+#include "resources/ResourceTestSupport.h"
 #include "resources/TemplatePicConfigST.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 // Table cloths: JPEG files decoded with libjpeg-turbo, and files that are not.
 #include "resources/JPEGImage.h"
-#include "ImageSkinFixture.h"
+#include "resources/ImageSkinFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ResourceTestSupport.h"
+#include "resources/ResourceTestSupport.h"
 
-#include "platform/ByteStream.h"
-#include "platform/GbkText.h"
+#include "base/ByteStream.h"
+#include "base/GbkText.h"
 #include "resources/PackDigest.h"
 #include "resources/PackToolDoPackSteamMgr.h"
 #include "resources/PackToolDoUnpackSteamMgr.h"

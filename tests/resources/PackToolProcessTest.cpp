@@ -1,5 +1,5 @@
 // The built pack-tool run as a process, as the build runs it.
-#include "ResourceTestSupport.h"
+#include "resources/ResourceTestSupport.h"
 
 #include "resources/PackToolDoPackSteamMgr.h"
 #include "resources/PackToolDoUnpackSteamMgr.h"

@@ -1,5 +1,5 @@
 #include "resources/PluginMemIniFile.h"
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "resources/PluginHashedStringList.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Blank PNG pictures written by our own writer and read back by libpng and pngcheck; compositing.
 #include "resources/PngImageProcessor.h"
-#include "ImageSkinFixture.h"
+#include "resources/ImageSkinFixture.h"
 #include "resources/ChunkProcessor.h"
 
 #include <gtest/gtest.h>

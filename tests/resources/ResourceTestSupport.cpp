@@ -1,6 +1,6 @@
-#include "ResourceTestSupport.h"
+#include "resources/ResourceTestSupport.h"
 
-#include "platform/ByteStream.h"
+#include "base/ByteStream.h"
 #include "resources/MemoryStream.h"
 #include "resources/PackDigest.h"
 

@@ -1,4 +1,4 @@
-#include "SkinPictureChecks.h"
+#include "resources/SkinPictureChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The sound folder made by the build, played through the command strings over SDL2_mixer with the dummy
 // audio driver (it consumes the sound at the real pace).
-#include "SoundSetPlan.h"
+#include "sound-set/SoundSetPlan.h"
 
 #include "platform/MciCommand.h"
 #include "platform/SdlMciBackend.h"

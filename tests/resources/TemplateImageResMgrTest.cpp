@@ -1,8 +1,8 @@
 // Loading a whole skin from a pack written by the pack writer: every field, the slicing and the
 // start-up failures of missing, extra and malformed pictures.
 #include "resources/TemplateImageResMgr.h"
-#include "ImageSkinFixture.h"
-#include "SkinPictureChecks.h"
+#include "resources/ImageSkinFixture.h"
+#include "resources/SkinPictureChecks.h"
 
 #include <gtest/gtest.h>
 

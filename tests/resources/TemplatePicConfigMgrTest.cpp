@@ -1,6 +1,6 @@
-#include "ResourceTestSupport.h"
+#include "resources/ResourceTestSupport.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "resources/PackToolDoPackSteamMgr.h"
 #include "resources/TemplatePicConfigKeys.h"
 #include "resources/TemplatePicConfigMgr.h"

@@ -1,8 +1,8 @@
 #include "support/PluginDebug.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "platform/TickCount.h"
-#include "support/TickDiff.h"
+#include "base/TickDiff.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

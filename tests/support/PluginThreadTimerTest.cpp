@@ -5,7 +5,7 @@
 #include "support/PluginThreadTimerMgr.h"
 #include "support/TemplateThreadSynFrm.h"
 #include "support/ThreadHandOff.h"
-#include "support/TickDiff.h"
+#include "base/TickDiff.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "PackToolCommands.h"
+#include "pack-tool/PackToolCommands.h"
 
-#include "platform/GbkText.h"
+#include "base/GbkText.h"
 #include "resources/MemoryStream.h"
 #include "resources/PackToolDoPackSteamMgr.h"
 #include "resources/PackToolDoUnpackSteamMgr.h"

@@ -4,7 +4,7 @@
 //   pack-tool extract PACK.dat DIR
 //   pack-tool verify PACK.dat
 // Exit status 0 on success, 1 when a command fails, 2 for a wrong command line.
-#include "PackToolCommands.h"
+#include "pack-tool/PackToolCommands.h"
 
 #include "resources/IntegerText.h"
 

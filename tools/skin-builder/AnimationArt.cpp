@@ -1,8 +1,8 @@
-#include "AnimationArt.h"
+#include "skin-builder/AnimationArt.h"
 
-#include "CardArt.h"
-#include "SkinGeometry.h"
-#include "SkinPaint.h"
+#include "skin-builder/CardArt.h"
+#include "skin-builder/SkinGeometry.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <algorithm>

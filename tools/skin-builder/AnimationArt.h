@@ -4,8 +4,8 @@
 // the table.
 #pragma once
 
-#include "ButtonArt.h"
-#include "SkinScheme.h"
+#include "skin-builder/ButtonArt.h"
+#include "skin-builder/SkinScheme.h"
 
 #include <QImage>
 #include <vector>

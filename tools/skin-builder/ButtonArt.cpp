@@ -1,7 +1,7 @@
-#include "ButtonArt.h"
+#include "skin-builder/ButtonArt.h"
 
-#include "SkinGeometry.h"
-#include "SkinPaint.h"
+#include "skin-builder/SkinGeometry.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <cmath>

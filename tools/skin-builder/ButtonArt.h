@@ -3,7 +3,7 @@
 // the four states side by side.
 #pragma once
 
-#include "SkinScheme.h"
+#include "skin-builder/SkinScheme.h"
 
 #include <QImage>
 #include <QString>

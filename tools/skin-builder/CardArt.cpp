@@ -1,6 +1,6 @@
-#include "CardArt.h"
+#include "skin-builder/CardArt.h"
 
-#include "SkinPaint.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <array>

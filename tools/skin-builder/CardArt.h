@@ -4,7 +4,7 @@
 // in the bottom right corner.
 #pragma once
 
-#include "SkinScheme.h"
+#include "skin-builder/SkinScheme.h"
 
 #include <QImage>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "EmotionArt.h"
+#include "skin-builder/EmotionArt.h"
 
-#include "CardArt.h"
-#include "SkinPaint.h"
+#include "skin-builder/CardArt.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <array>

@@ -1,7 +1,7 @@
-#include "FaceArt.h"
+#include "skin-builder/FaceArt.h"
 
-#include "SkinGeometry.h"
-#include "SkinPaint.h"
+#include "skin-builder/SkinGeometry.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <array>

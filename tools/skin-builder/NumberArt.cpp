@@ -1,7 +1,7 @@
-#include "NumberArt.h"
+#include "skin-builder/NumberArt.h"
 
-#include "ButtonArt.h"
-#include "SkinPaint.h"
+#include "skin-builder/ButtonArt.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <vector>

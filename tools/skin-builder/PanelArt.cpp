@@ -1,7 +1,7 @@
-#include "PanelArt.h"
+#include "skin-builder/PanelArt.h"
 
-#include "SkinGeometry.h"
-#include "SkinPaint.h"
+#include "skin-builder/SkinGeometry.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 // that the table cuts to shape hold magenta outside their rounded corners, exactly.
 #pragma once
 
-#include "SkinScheme.h"
+#include "skin-builder/SkinScheme.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ResultArt.h"
+#include "skin-builder/ResultArt.h"
 
-#include "SkinGeometry.h"
-#include "SkinPaint.h"
+#include "skin-builder/SkinGeometry.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <array>

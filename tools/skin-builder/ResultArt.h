@@ -2,7 +2,7 @@
 // and the top list's background, drawn to the places of the layout's "ImageGameScore" and "TopListDialog".
 #pragma once
 
-#include "SkinScheme.h"
+#include "skin-builder/SkinScheme.h"
 
 #include "resources/TemplatePicConfigST.h"
 

@@ -1,7 +1,7 @@
-#include "SignArt.h"
+#include "skin-builder/SignArt.h"
 
-#include "SkinGeometry.h"
-#include "SkinPaint.h"
+#include "skin-builder/SkinGeometry.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <array>

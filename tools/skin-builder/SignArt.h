@@ -3,7 +3,7 @@
 // the bottom-card tray, the seat box with its photo frame, the chat bubbles and the task box.
 #pragma once
 
-#include "SkinScheme.h"
+#include "skin-builder/SkinScheme.h"
 
 #include <QImage>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "SkinBuilderCommands.h"
+#include "skin-builder/SkinBuilderCommands.h"
 
-#include "BrandArt.h"
-#include "FaceArt.h"
-#include "SkinContactSheet.h"
-#include "SkinPackBuilder.h"
-#include "SkinPaint.h"
-#include "SkinTablePreview.h"
+#include "skin-builder/BrandArt.h"
+#include "skin-builder/FaceArt.h"
+#include "skin-builder/SkinContactSheet.h"
+#include "skin-builder/SkinPackBuilder.h"
+#include "skin-builder/SkinPaint.h"
+#include "skin-builder/SkinTablePreview.h"
 
 #include <QImage>
 #include <filesystem>

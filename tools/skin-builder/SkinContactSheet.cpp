@@ -1,6 +1,6 @@
-#include "SkinContactSheet.h"
+#include "skin-builder/SkinContactSheet.h"
 
-#include "SkinPaint.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // over a checkerboard so that transparency shows. Large pictures are scaled down to fit a cell row.
 #pragma once
 
-#include "SkinPictureSet.h"
+#include "skin-builder/SkinPictureSet.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "SkinLayout.h"
+#include "skin-builder/SkinLayout.h"
 
-#include "SkinGeometry.h"
-#include "SkinPaint.h"
+#include "skin-builder/SkinGeometry.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPoint>
 #include <QRect>

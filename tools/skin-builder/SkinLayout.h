@@ -11,7 +11,7 @@
 // last-turn buttons in the bottom right corner.
 #pragma once
 
-#include "SkinScheme.h"
+#include "skin-builder/SkinScheme.h"
 
 #include "resources/TemplatePicConfigST.h"
 

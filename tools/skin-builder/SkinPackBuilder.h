@@ -2,8 +2,8 @@
 // layout text "GameImage.ini" first, then the root pictures and the folders of numbered pictures.
 #pragma once
 
-#include "SkinPictureSet.h"
-#include "SkinScheme.h"
+#include "skin-builder/SkinPictureSet.h"
+#include "skin-builder/SkinScheme.h"
 
 #include "resources/TemplatePicConfigST.h"
 

@@ -1,4 +1,4 @@
-#include "SkinPaint.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QFontDatabase>
 #include <algorithm>

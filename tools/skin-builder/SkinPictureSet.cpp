@@ -1,4 +1,4 @@
-#include "SkinPictureSet.h"
+#include "skin-builder/SkinPictureSet.h"
 
 #include <QBuffer>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "SkinScheme.h"
+#include "skin-builder/SkinScheme.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "SkinTablePreview.h"
+#include "skin-builder/SkinTablePreview.h"
 
-#include "BrandArt.h"
-#include "FaceArt.h"
-#include "SkinGeometry.h"
-#include "SkinPaint.h"
+#include "skin-builder/BrandArt.h"
+#include "skin-builder/FaceArt.h"
+#include "skin-builder/SkinGeometry.h"
+#include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
 #include <array>

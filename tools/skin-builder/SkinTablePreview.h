@@ -4,7 +4,7 @@
 // end of a game (the result panel with its animation). The three tables are stacked in one picture.
 #pragma once
 
-#include "SkinPictureSet.h"
+#include "skin-builder/SkinPictureSet.h"
 
 #include "resources/TemplatePicConfigST.h"
 

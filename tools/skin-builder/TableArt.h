@@ -3,7 +3,7 @@
 // and borders around its felt; the frame picture shows the first cloth's felt.
 #pragma once
 
-#include "SkinScheme.h"
+#include "skin-builder/SkinScheme.h"
 
 #include <QImage>
 

@@ -7,7 +7,7 @@
 //   skin-builder --table FILE.png [--scheme red|blue]
 //       draws a table composed from the pack's pictures at their configured places
 // Exit status 0 on success, 1 when writing fails, 2 for a wrong command line.
-#include "SkinBuilderCommands.h"
+#include "skin-builder/SkinBuilderCommands.h"
 
 #include <QGuiApplication>
 #include <exception>

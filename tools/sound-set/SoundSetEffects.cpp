@@ -1,4 +1,4 @@
-#include "SoundSetEffects.h"
+#include "sound-set/SoundSetEffects.h"
 
 #include <algorithm>
 #include <sstream>

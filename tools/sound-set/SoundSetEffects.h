@@ -2,7 +2,7 @@
 // notification sounds.
 #pragma once
 
-#include "SoundSetPlan.h"
+#include "sound-set/SoundSetPlan.h"
 
 #include <string>
 #include <vector>

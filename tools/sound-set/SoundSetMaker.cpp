@@ -1,4 +1,4 @@
-#include "SoundSetMaker.h"
+#include "sound-set/SoundSetMaker.h"
 
 #include <spawn.h>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // Makes the files of the sound set in a folder by running their commands one after another.
 #pragma once
 
-#include "SoundSetPlan.h"
+#include "sound-set/SoundSetPlan.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "SoundSetMusic.h"
+#include "sound-set/SoundSetMusic.h"
 
 #include "resources/TemplateSoundPlayer.h"
 

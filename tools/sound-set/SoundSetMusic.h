@@ -2,7 +2,7 @@
 // line and soft chords over four bars) and encoded as MP3 by lame.
 #pragma once
 
-#include "SoundSetPlan.h"
+#include "sound-set/SoundSetPlan.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "SoundSetPlan.h"
+#include "sound-set/SoundSetPlan.h"
 
-#include "SoundSetEffects.h"
-#include "SoundSetMusic.h"
-#include "SoundSetSpeech.h"
+#include "sound-set/SoundSetEffects.h"
+#include "sound-set/SoundSetMusic.h"
+#include "sound-set/SoundSetSpeech.h"
 
 #include "resources/TemplateSoundPlayer.h"
 

@@ -1,4 +1,4 @@
-#include "SoundSetSpeech.h"
+#include "sound-set/SoundSetSpeech.h"
 
 #include "cards/TemplateCardGlobalST.h"
 #include "resources/TemplateSoundPlayer.h"

@@ -2,8 +2,8 @@
 //   sound-set plan FILE     writes the plan (every file and the commands that make it) to FILE
 //   sound-set make FOLDER   makes every file of the set in FOLDER with sox, espeak-ng and lame
 // Exit status 0 on success, 1 when a command fails, 2 for a wrong command line.
-#include "SoundSetMaker.h"
-#include "SoundSetPlan.h"
+#include "sound-set/SoundSetMaker.h"
+#include "sound-set/SoundSetPlan.h"
 
 #include <exception>
 #include <fstream>

@@ -1,5 +1,5 @@
 // The ddz-server command line: what each option sets, and the lines it refuses.
-#include "server/app/DdzServerOptions.h"
+#include "app/DdzServerOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // its seat, gives it once with its seat filled in, keeps its hand as the table does, and the table accepts
 // every decision it gives.
 #include "cards/CardNotation.h"
-#include "server/bots/DdzBotPlayer.h"
-#include "server/rules/DdzTable.h"
+#include "bots/DdzBotPlayer.h"
+#include "rules/DdzTable.h"
 
 #include <gtest/gtest.h>
 

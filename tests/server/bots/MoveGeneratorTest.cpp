@@ -2,7 +2,7 @@
 // rules, must appear exactly once among the generated plays, and nothing else may.
 #include "cards/CardNotation.h"
 #include "cards/RandomTable.h"
-#include "server/bots/DdzMoveGenerator.h"
+#include "bots/DdzMoveGenerator.h"
 
 #include <gtest/gtest.h>
 

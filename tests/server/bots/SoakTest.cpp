@@ -2,7 +2,7 @@
 // sent: the 54 cards are all somewhere and only once, every play is legal and beats the play before it,
 // the turn goes round in seat order, nobody acts out of turn, scores sum to zero and every game ends.
 #include "cards/CardNotation.h"
-#include "server/bots/DdzBotGame.h"
+#include "bots/DdzBotGame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // partner through, beating cheaply, keeping and using bombs, and playing against an opponent who is
 // about to go out. Seat 0 is the landlord unless a case says otherwise; the player sits at seat 1.
 #include "cards/CardNotation.h"
-#include "server/bots/DdzStrategy.h"
+#include "bots/DdzStrategy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Computer players against players that always take the first hint: over a fixed set of seeded deals
 // the computer players win clearly more often than not, whether they are the landlord or the farmers.
 #include "cards/TemplateHintCycle.h"
-#include "server/bots/DdzBotPlayer.h"
-#include "server/rules/DdzTable.h"
+#include "bots/DdzBotPlayer.h"
+#include "rules/DdzTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "server/link/DdzLinkCodec.h"
+#include "link/DdzLinkCodec.h"
 
-#include "platform/ByteStream.h"
-#include "server/link/DdzLinkError.h"
+#include "base/ByteStream.h"
+#include "link/DdzLinkError.h"
 
 #include <gtest/gtest.h>
 

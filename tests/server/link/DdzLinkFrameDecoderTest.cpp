@@ -1,7 +1,7 @@
-#include "server/link/DdzLinkFrameDecoder.h"
+#include "link/DdzLinkFrameDecoder.h"
 
-#include "server/link/DdzLinkError.h"
-#include "server/link/DdzLinkFrame.h"
+#include "link/DdzLinkError.h"
+#include "link/DdzLinkFrame.h"
 
 #include <gtest/gtest.h>
 

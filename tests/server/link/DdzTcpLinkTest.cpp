@@ -1,10 +1,10 @@
 // The TCP link end to end on loopback: a TDdzTcpServer with the recording service, and as clients the
 // host's TTcpHostLink and raw sockets that misbehave.
-#include "host/link/TcpHostLink.h"
-#include "server/link/DdzLinkCodec.h"
-#include "server/link/DdzLinkError.h"
-#include "server/link/DdzLinkFrame.h"
-#include "server/link/DdzTcpServer.h"
+#include "hostlink/TcpHostLink.h"
+#include "link/DdzLinkCodec.h"
+#include "link/DdzLinkError.h"
+#include "link/DdzLinkFrame.h"
+#include "link/DdzTcpServer.h"
 #include "server/link/RecordingLinkService.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // numbered in the order they opened (an address may come back for a later peer).
 #pragma once
 
-#include "server/link/DdzLinkService.h"
+#include "link/DdzLinkService.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // What a table may not do: frames that are malformed or claim another sender are dropped and counted,
 // and a link that keeps sending them is closed; decisions out of turn or against the rules change nothing.
-#include "RoomFixture.h"
+#include "server/room/RoomFixture.h"
 
-#include "plugin/PluginFrameWriter.h"
+#include "frames/PluginFrameWriter.h"
 
 #include <algorithm>
 #include <cstring>

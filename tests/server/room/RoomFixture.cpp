@@ -1,6 +1,6 @@
-#include "RoomFixture.h"
+#include "server/room/RoomFixture.h"
 
-#include "plugin/PluginFrameWriter.h"
+#include "frames/PluginFrameWriter.h"
 
 using W = TPluginFrameWriter;
 

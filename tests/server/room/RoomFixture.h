@@ -2,8 +2,8 @@
 // frames and the clock. Persons at the tables can be played by the host's auto player.
 #pragma once
 
-#include "HostAutoPlayer.h"
-#include "server/room/DdzRoom.h"
+#include "autoplay/HostAutoPlayer.h"
+#include "room/DdzRoom.h"
 
 #include <gtest/gtest.h>
 

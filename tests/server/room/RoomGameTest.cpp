@@ -1,11 +1,11 @@
 // Whole games through the room's frames: persons played by the host's auto player, computer players in
 // the empty seats, what every table sees of the hands, the result in score and beans, and the seats of
 // players who leave or lose their link during a game.
-#include "RoomFixture.h"
+#include "server/room/RoomFixture.h"
 
-#include "platform/ByteStream.h"
-#include "plugin/PluginFrameWriter.h"
-#include "plugin/PluginResultEntry.h"
+#include "base/ByteStream.h"
+#include "frames/PluginFrameWriter.h"
+#include "frames/PluginResultEntry.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,9 +1,9 @@
 // Logging in and entering a table: who may sit where, what the entrant and the others receive, and the
 // computer players that fill the empty seats.
-#include "RoomFixture.h"
+#include "server/room/RoomFixture.h"
 
-#include "platform/ByteStream.h"
-#include "plugin/PluginFrameWriter.h"
+#include "base/ByteStream.h"
+#include "frames/PluginFrameWriter.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The room's social frames: chat to the table, shouts to every table, asking a watcher to leave, user
 // flags to one user.
-#include "RoomFixture.h"
+#include "server/room/RoomFixture.h"
 
-#include "plugin/PluginFrameWriter.h"
+#include "frames/PluginFrameWriter.h"
 
 namespace {
 

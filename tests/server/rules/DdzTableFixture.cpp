@@ -1,4 +1,4 @@
-#include "DdzTableFixture.h"
+#include "server/rules/DdzTableFixture.h"
 
 #include "cards/CardNotation.h"
 

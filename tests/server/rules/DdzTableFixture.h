@@ -2,7 +2,7 @@
 // last step picked out by type.
 #pragma once
 
-#include "server/rules/DdzTable.h"
+#include "rules/DdzTable.h"
 
 #include <gtest/gtest.h>
 

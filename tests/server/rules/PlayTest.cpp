@@ -1,8 +1,8 @@
-#include "DdzTableFixture.h"
+#include "server/rules/DdzTableFixture.h"
 
 #include "cards/CardNotation.h"
 #include "cards/TemplateGameLogicProc.h"
-#include "game/TemplateGameWriter.h"
+#include "gamemodel/TemplateGameWriter.h"
 
 namespace {
 

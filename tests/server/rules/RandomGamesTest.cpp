@@ -1,6 +1,6 @@
 // Whole games with random decisions and the first hint or a pass for every play, checked move by move
 // against the card rules and at the end against the score rules.
-#include "DdzTableFixture.h"
+#include "server/rules/DdzTableFixture.h"
 
 #include "cards/CardNotation.h"
 #include "cards/TemplateGameLogicProc.h"

@@ -1,7 +1,7 @@
-#include "DdzTableFixture.h"
+#include "server/rules/DdzTableFixture.h"
 
 #include "cards/CardNotation.h"
-#include "server/rules/DdzResult.h"
+#include "rules/DdzResult.h"
 
 #include <numeric>
 
