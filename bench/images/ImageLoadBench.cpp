@@ -6,14 +6,15 @@
 #include "resources/TemplateImageResMgr.h"
 
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <jpeglib.h>
 #include <malloc.h>
-#include <png.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <jpeglib.h>
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "resources/PackToolDoUnpackSteamMgr.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <openssl/evp.h>
 #include <random>
 #include <unistd.h>
 

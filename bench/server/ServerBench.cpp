@@ -1,8 +1,8 @@
 // Complete games between three computer players on one table, in process; and the move generator alone
 // on random hands, leading and following.
-#include "cards/RandomTable.h"
 #include "bots/DdzBotGame.h"
 #include "bots/DdzMoveGenerator.h"
+#include "cards/RandomTable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <dlfcn.h>
 #include <filesystem>
 
 namespace {

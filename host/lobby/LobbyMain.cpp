@@ -2,12 +2,11 @@
 // relays between the server and the table. Without --server it runs a server of its own in the process,
 // with computer players in the empty seats. Without a display it runs offscreen, lets the computer play
 // for the player and leaves after one game.
-#include "lobby/LobbyOptions.h"
-#include "lobby/LobbyTable.h"
 #include "hosting/PluginModule.h"
-
 #include "hostlink/InProcessHostLink.h"
 #include "hostlink/TcpHostLink.h"
+#include "lobby/LobbyOptions.h"
+#include "lobby/LobbyTable.h"
 #include "room/DdzRoom.h"
 
 #include <QApplication>

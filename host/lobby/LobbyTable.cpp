@@ -1,10 +1,10 @@
 #include "lobby/LobbyTable.h"
 
-#include "hosting/FrameDescription.h"
 #include "base/ByteStream.h"
 #include "base/GbkText.h"
 #include "frames/PluginFrame.h"
 #include "frames/PluginResultEntry.h"
+#include "hosting/FrameDescription.h"
 
 #include <QCoreApplication>
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "autoplay/HostAutoPlayer.h"
-#include "lobby/LobbyOptions.h"
 #include "hosting/PluginModule.h"
 #include "hosting/RecordingHost.h"
 #include "hostlink/HostLink.h"
+#include "lobby/LobbyOptions.h"
 
 #include <QTimer>
 

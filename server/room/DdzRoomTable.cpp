@@ -1,7 +1,7 @@
 #include "room/DdzRoomTable.h"
 
-#include "gamemodel/TemplateGameWriter.h"
 #include "frames/PluginFrameWriter.h"
+#include "gamemodel/TemplateGameWriter.h"
 #include "rules/DdzScene.h"
 
 #include <algorithm>

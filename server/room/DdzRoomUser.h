@@ -1,8 +1,8 @@
 // One user of the room: a person at a lobby host, or a computer player that a table seats itself.
 #pragma once
 
-#include "frames/PluginUserInfo.h"
 #include "bots/DdzBotPlayer.h"
+#include "frames/PluginUserInfo.h"
 #include "link/DdzLinkService.h"
 #include "rules/DdzTable.h"
 

@@ -20,7 +20,8 @@ public:
 
 class TByteReader {
 public:
-    TByteReader(const void* Data, std::size_t Size) : FData(static_cast<const std::uint8_t*>(Data)), FSize(Size) {}
+    TByteReader(const void* Data, std::size_t Size)
+        : FData(static_cast<const std::uint8_t*>(Data)), FSize(Size) {}
 
     template <typename T> T Read() {
         static_assert(std::is_trivially_copyable_v<T>);

@@ -25,8 +25,9 @@ std::string Convert(const char* To, const char* From, std::string_view Input, st
         if (Done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
         // EILSEQ or EINVAL: skip one unit of bad input (a whole UTF-8 sequence, or one GBK byte).
         std::size_t Skip = 1;
-        if (InvalidStep == 0) {  // UTF-8 input: skip the continuation bytes of the character too
-            while (Skip < InLeft && (static_cast<unsigned char>(In[Skip]) & 0xC0) == 0x80) ++Skip;
+        if (InvalidStep == 0) { // UTF-8 input: skip the continuation bytes of the character too
+            while (Skip < InLeft && (static_cast<unsigned char>(In[Skip]) & 0xC0) == 0x80)
+                ++Skip;
         }
         In += Skip;
         InLeft -= Skip;
@@ -48,17 +49,24 @@ std::size_t Utf8CharLength(unsigned char Lead) {
 
 } // namespace
 
-std::string Utf8ToGbk(std::string_view Utf8) { return Convert("GBK", "UTF-8", Utf8, 0); }
+std::string Utf8ToGbk(std::string_view Utf8) {
+    return Convert("GBK", "UTF-8", Utf8, 0);
+}
 
-std::string GbkToUtf8(std::string_view Gbk) { return Convert("UTF-8", "GBK", Gbk, 1); }
+std::string GbkToUtf8(std::string_view Gbk) {
+    return Convert("UTF-8", "GBK", Gbk, 1);
+}
 
-std::size_t GbkLength(std::string_view Utf8) { return Utf8ToGbk(Utf8).size(); }
+std::size_t GbkLength(std::string_view Utf8) {
+    return Utf8ToGbk(Utf8).size();
+}
 
 std::string CutToGbkBytes(std::string_view Utf8, std::size_t MaxBytes) {
     std::size_t Used = 0;
     std::size_t Pos = 0;
     while (Pos < Utf8.size()) {
-        const std::size_t Len = std::min(Utf8CharLength(static_cast<unsigned char>(Utf8[Pos])), Utf8.size() - Pos);
+        const std::size_t Len =
+            std::min(Utf8CharLength(static_cast<unsigned char>(Utf8[Pos])), Utf8.size() - Pos);
         const std::size_t Bytes = Utf8ToGbk(Utf8.substr(Pos, Len)).size();
         if (Used + Bytes > MaxBytes) break;
         Used += Bytes;
@@ -69,7 +77,8 @@ std::string CutToGbkBytes(std::string_view Utf8, std::size_t MaxBytes) {
 
 std::string ReadGbkField(const std::uint8_t* Field, std::size_t Size) {
     const void* Nul = std::memchr(Field, 0, Size);
-    const std::size_t Len = Nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(Nul) - Field) : Size;
+    const std::size_t Len =
+        Nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(Nul) - Field) : Size;
     return GbkToUtf8(std::string_view(reinterpret_cast<const char*>(Field), Len));
 }
 

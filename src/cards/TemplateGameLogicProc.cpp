@@ -54,7 +54,7 @@ void SortScanItems(std::span<TCardScanItem> Items) {
 
 // The count-sorted scan of a candidate play and the shape tests that work on it.
 class TPlayShape {
-  public:
+public:
     TPlayShape(std::span<const TCardScanItem> Groups, int CardCount) : FGroups(Groups), FCards(CardCount) {}
 
     int Groups() const { return int(FGroups.size()); }
@@ -105,7 +105,7 @@ class TPlayShape {
         return true;
     }
 
-  private:
+private:
     // The first Count groups fall by one rank from group to group, none of them above the ace.
     bool Consecutive(int Count) const {
         for (int I = 0; I + 1 < Count; ++I)

@@ -9,7 +9,7 @@
 #include <span>
 
 class TTemplateGameLogicProc {
-  public:
+public:
     // > 0 when A is higher, 0 when equal, < 0 when lower: by rank, then by suit.
     int CompareCards(TGameCard A, TGameCard B) const;
     // Sorts descending, highest card first.

@@ -10,7 +10,7 @@
 class TTemplateGameLogicProc;
 
 class TTemplateHintCycle {
-  public:
+public:
     explicit TTemplateHintCycle(const TTemplateGameLogicProc& Logic);
 
     // Starts the cycle over; called whenever a play is announced, since the play to beat has changed.
@@ -25,7 +25,7 @@ class TTemplateHintCycle {
     // The last proposal made (its description), the cleared record after a reset.
     const TCardTypeInfo& HintRecord() const { return FHintRecord; }
 
-  private:
+private:
     bool Propose(const TCardTypeInfo& TrickType, std::span<const TGameCard> Hand, TGameCardAry& Cards);
 
     const TTemplateGameLogicProc& FLogic;

@@ -19,7 +19,7 @@ struct TTakeCardItem {
 using TTakeCardItemAry = std::vector<TTakeCardItem>;
 
 class TTemplatePlaySearch {
-  public:
+public:
     // Last is the play to beat, or the previous proposal when Restart is off; RefCard is the key card of
     // the play on the table.
     TTemplatePlaySearch(const TTemplateGameLogicProc& Logic, const TCardTypeInfo& Last,
@@ -28,7 +28,7 @@ class TTemplatePlaySearch {
     // The proposal, sorted descending; Out cleared and OutCards empty when there is none.
     void Run(TCardTypeInfo& Out, TGameCardAry& OutCards);
 
-  private:
+private:
     bool Search();
     bool SameTypeSearch();
     bool GroupSearch(int Size);

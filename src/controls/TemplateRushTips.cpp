@@ -1,8 +1,8 @@
 #include "controls/TemplateRushTips.h"
 
+#include "base/TickDiff.h"
 #include "platform/TickCount.h"
 #include "support/PluginThreadTimer.h"
-#include "base/TickDiff.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "game/TemplateGameClient.h"
 
-#include "gamemodel/TemplateGameReader.h"
 #include "game/TemplateGameView.h"
+#include "gamemodel/TemplateGameReader.h"
 #include "gamemodel/TemplateGameWriter.h"
 #include "plugin/CustomPluginShare.h"
 #include "resources/TemplateUserConfigMgr.h"

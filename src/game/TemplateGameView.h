@@ -4,8 +4,8 @@
 // where a reaction says so.
 #pragma once
 
-#include "gamemodel/TemplateGamePacketST.h"
 #include "frames/PluginUserInfo.h"
+#include "gamemodel/TemplateGamePacketST.h"
 
 #include <cstdint>
 #include <span>

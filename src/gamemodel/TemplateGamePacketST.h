@@ -5,8 +5,8 @@
 #pragma once
 
 #include "cards/TemplateCardGlobalST.h"
-#include "gamemodel/TemplateUserInfo.h"
 #include "frames/PluginTableSetupMessage.h"
+#include "gamemodel/TemplateUserInfo.h"
 
 #include <array>
 #include <cstdint>

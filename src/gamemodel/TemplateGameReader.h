@@ -5,8 +5,8 @@
 // ignored. Texts arrive as GBK and are returned as UTF-8. The reader reads its own copy of the bytes.
 #pragma once
 
-#include "gamemodel/TemplateGamePacketST.h"
 #include "base/ByteStream.h"
+#include "gamemodel/TemplateGamePacketST.h"
 
 #include <cstddef>
 #include <cstdint>

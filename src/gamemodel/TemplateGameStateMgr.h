@@ -4,8 +4,8 @@
 // games. The spare fields are the server's: kept and sent back where they travel.
 #pragma once
 
-#include "cards/TemplateCardGlobalST.h"
 #include "base/TickDiff.h"
+#include "cards/TemplateCardGlobalST.h"
 
 #include <algorithm>
 #include <cstdint>

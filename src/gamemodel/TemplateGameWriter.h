@@ -3,8 +3,8 @@
 // and written as GBK.
 #pragma once
 
-#include "gamemodel/TemplateGamePacketST.h"
 #include "base/ByteStream.h"
+#include "gamemodel/TemplateGamePacketST.h"
 
 #include <cstddef>
 #include <cstdint>

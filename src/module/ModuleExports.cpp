@@ -1,8 +1,8 @@
 // The four exports of the module, as an in-process component server has them. Nothing else of the module
 // is visible from outside (see ModuleExports.map).
-#include "plugin/PluginComServer.h"
 #include "platform/ModulePath.h"
 #include "platform/RegistryStore.h"
+#include "plugin/PluginComServer.h"
 
 #define PELLIMOR_EXPORT extern "C" __attribute__((visibility("default")))
 

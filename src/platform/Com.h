@@ -72,7 +72,7 @@ private:
 // The class factory of one class: every CreateInstance makes a new object (multi-instance).
 class TComObjectFactory final : public TComObject<IClassFactory, false> {
 public:
-    using TCreator = std::function<IUnknown*()>;  // returns a new object holding one reference
+    using TCreator = std::function<IUnknown*()>; // returns a new object holding one reference
 
     TComObjectFactory(const GUID& ClassID, std::string ClassName, std::string Description, TCreator Creator);
 

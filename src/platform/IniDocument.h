@@ -10,7 +10,7 @@
 #include <vector>
 
 class TIniDocument {
-  public:
+public:
     enum class TLineKind { Other, Section, Value };
     struct TLine {
         std::string Raw; // the bytes on disk, without the line break
@@ -37,7 +37,7 @@ class TIniDocument {
     bool EraseSection(std::string_view Section);
     bool DeleteKey(std::string_view Section, std::string_view Key);
 
-  private:
+private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t FindSection(std::string_view Section) const;
     std::size_t SectionEnd(std::size_t Header) const;

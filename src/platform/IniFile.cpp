@@ -1,7 +1,7 @@
 #include "platform/IniFile.h"
 
-#include "platform/AtomicFile.h"
 #include "base/GbkText.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniDocument.h"
 
 #include <optional>

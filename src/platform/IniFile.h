@@ -14,7 +14,7 @@
 enum class TIniEncoding { Gbk, Utf8 };
 
 class TIniFile {
-  public:
+public:
     explicit TIniFile(std::string FileName, TIniEncoding Encoding = TIniEncoding::Gbk);
 
     const std::string& FileName() const { return FFileName; }
@@ -40,7 +40,7 @@ class TIniFile {
     // Removes the key (every line of that name in the first section of that name).
     void DeleteKey(const std::string& Section, const std::string& Key);
 
-  private:
+private:
     std::string FFileName;
     TIniEncoding FEncoding;
 };

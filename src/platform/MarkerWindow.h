@@ -8,7 +8,7 @@
 #include <string>
 
 class TMarkerWindow {
-  public:
+public:
     // nullptr when a marker of that class and caption already exists; raises std::runtime_error when the
     // system refuses to make one.
     static std::unique_ptr<TMarkerWindow> Create(const std::string& ClassName, const std::string& Caption);
@@ -21,7 +21,7 @@ class TMarkerWindow {
     const std::string& ClassName() const { return FClassName; }
     const std::string& Caption() const { return FCaption; }
 
-  private:
+private:
     TMarkerWindow(std::string ClassName, std::string Caption, int Handle);
     std::string FClassName;
     std::string FCaption;

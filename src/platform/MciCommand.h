@@ -18,7 +18,7 @@
 
 // What executes the parsed commands.
 class IMciBackend {
-  public:
+public:
     virtual ~IMciBackend() = default;
     virtual bool Open(const std::string& File, const std::string& Alias) = 0;
     virtual bool Play(const std::string& Alias, bool Repeat) = 0;
@@ -29,7 +29,7 @@ class IMciBackend {
 // Keeps the command lines it is given; every command succeeds unless the named file is missing (open),
 // and only commands that succeed are kept. With a log file, each line is also appended to that file.
 class TRecordingMciBackend : public IMciBackend {
-  public:
+public:
     TRecordingMciBackend() = default;
     explicit TRecordingMciBackend(std::string LogFile);
 
@@ -39,7 +39,7 @@ class TRecordingMciBackend : public IMciBackend {
     bool Close(const std::string& Alias) override;
     std::vector<std::string> Commands; // normalised: open "FILE" alias NAME / play NAME [repeat] / ...
 
-  private:
+private:
     void Record(std::string Line);
     std::string FLogFile;
 };

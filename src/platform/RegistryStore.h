@@ -9,7 +9,7 @@
 #include <vector>
 
 class TRegistryStore {
-  public:
+public:
     TRegistryStore(); // the file named by the setting
     explicit TRegistryStore(std::string FileName);
 
@@ -20,7 +20,7 @@ class TRegistryStore {
     // Removes the key and every key below it.
     void DeleteKey(const std::string& KeyPath);
 
-  private:
+private:
     std::string FFileName;
 };
 

@@ -12,7 +12,7 @@
 struct Mix_Chunk;
 
 class TSdlMciBackend : public IMciBackend {
-  public:
+public:
     TSdlMciBackend() = default;
     ~TSdlMciBackend() override;
     TSdlMciBackend(const TSdlMciBackend&) = delete;
@@ -26,7 +26,7 @@ class TSdlMciBackend : public IMciBackend {
     // True while the alias's channel is playing.
     bool Playing(const std::string& Alias) const;
 
-  private:
+private:
     struct TSound {
         Mix_Chunk* Chunk;
         int Channel;

@@ -25,7 +25,7 @@ namespace {
 
 // Ends the run when the window stops being visible (hidden itself or with its parent; not minimized).
 class THideWatch : public QObject {
-  public:
+public:
     THideWatch(QWidget* Window, std::function<void()> OnHidden)
         : FWindow(Window), FOnHidden(std::move(OnHidden)) {
         Window->installEventFilter(this);
@@ -35,7 +35,7 @@ class THideWatch : public QObject {
         return false;
     }
 
-  private:
+private:
     QWidget* FWindow;
     std::function<void()> FOnHidden;
 };

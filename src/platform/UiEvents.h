@@ -18,7 +18,7 @@ enum class TWindowMessage : int {
 QEvent::Type EventType(TWindowMessage Message);
 
 class TMessageEvent : public QEvent {
-  public:
+public:
     explicit TMessageEvent(TWindowMessage Message, qint64 WParam = 0, qint64 LParam = 0)
         : QEvent(EventType(Message)), WParam(WParam), LParam(LParam) {}
     qint64 WParam;
@@ -31,7 +31,7 @@ class TMessageEvent : public QEvent {
 // Run while one is running returns 0 at once. The loop may live inside the window it runs for: destroying it
 // ends the loop with 0.
 class TModalLoop {
-  public:
+public:
     TModalLoop() = default;
     ~TModalLoop();
     TModalLoop(const TModalLoop&) = delete;
@@ -44,7 +44,7 @@ class TModalLoop {
     // Called after each second of the countdown with the seconds left (0 at the end).
     std::function<void(int Remaining)> OnLifeChange;
 
-  private:
+private:
     struct TRun;
     QEventLoop* FLoop = nullptr;
     TRun* FRun = nullptr;

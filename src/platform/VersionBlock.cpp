@@ -165,7 +165,7 @@ std::optional<TBlockView> FindBlock(const std::vector<std::uint8_t>& Data, std::
 // ---- ELF ----
 
 class TFileReader {
-  public:
+public:
     explicit TFileReader(const std::string& FileName)
         : FFd(open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
         struct stat Info;
@@ -199,7 +199,7 @@ class TFileReader {
         return Bytes;
     }
 
-  private:
+private:
     int FFd;
     std::uint64_t FSize = 0;
 };

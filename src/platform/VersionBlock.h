@@ -41,13 +41,13 @@ std::vector<std::uint8_t> BuildVersionBlock(const TVersionBlockContent& Content)
 // Path keys match without regard to ASCII case. Every length is checked against the block and its parent;
 // a damaged block (or one nested far deeper than the layout) answers nothing at all.
 class TVersionBlock {
-  public:
+public:
     explicit TVersionBlock(std::vector<std::uint8_t> Data);
     std::optional<TFixedFileInfo> Fixed() const;
     std::vector<std::pair<std::uint16_t, std::uint16_t>> Translations() const;
     std::optional<std::string> QueryString(std::string_view Path) const; // UTF-8
 
-  private:
+private:
     std::vector<std::uint8_t> FData;
 };
 

@@ -1,13 +1,13 @@
 #include "plugin/CustomPluginClient.h"
 
+#include "base/ByteStream.h"
+#include "base/GbkText.h"
+#include "frames/PluginFrame.h"
 #include "plugin/CustomPluginChat.h"
 #include "plugin/CustomPluginShare.h"
 #include "plugin/CustomPluginUser.h"
 #include "plugin/PluginComServer.h"
-#include "frames/PluginFrame.h"
 #include "plugin/PluginText.h"
-#include "base/ByteStream.h"
-#include "base/GbkText.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 // own, the system text and the table setup, and keeps the table setup that the hub's rules read.
 #pragma once
 
-#include "plugin/PluginPanel.h"
 #include "frames/PluginPlayerEntry.h"
 #include "frames/PluginResultEntry.h"
 #include "frames/PluginTableSetup.h"
 #include "frames/PluginTableSetupMessage.h"
 #include "frames/PluginUserInfo.h"
+#include "plugin/PluginPanel.h"
 
 #include <QWidget>
 
@@ -21,17 +21,11 @@ public:
     explicit TCustomPluginClient(QWidget* Parent = nullptr);
 
     // Questions of the hub.
-    virtual bool ShowResultInChat() {
-        return true;
-    }
-    virtual bool CanLeaveFreely() {
-        return false;
-    }
+    virtual bool ShowResultInChat() { return true; }
+    virtual bool CanLeaveFreely() { return false; }
     // Text: the warning to ask with; true leaves without asking.
     virtual bool GetLeaveWarning(std::string& Text);
-    virtual bool CanKickPlayers() {
-        return true;
-    }
+    virtual bool CanKickPlayers() { return true; }
     virtual std::string GetBigFacePath() = 0;
 
     // Handlers of the hub.
@@ -93,12 +87,8 @@ public:
     TPluginPlayerEntry FindPlayerEntry(std::int64_t UserID) const;
     std::string PlayerNickName(std::int64_t UserID) const;
     std::int32_t GamesPlayed(std::int64_t UserID) const;
-    std::int32_t MinGames() const {
-        return FTableSetup.MinGames;
-    }
-    std::int32_t MinPlayerCount() const {
-        return FTableSetup.MinPlayerCount;
-    }
+    std::int32_t MinGames() const { return FTableSetup.MinGames; }
+    std::int32_t MinPlayerCount() const { return FTableSetup.MinPlayerCount; }
     // Players the minimum-games rule counts.
     int CountChecked() const;
     bool HasPlayedEnough(std::int64_t UserID) const;
@@ -107,15 +97,9 @@ public:
     std::string ScoreName() const;
     void ShowPrompt(const std::string& Text);
 
-    const TPluginSetupValues& SetupValues() const {
-        return FSetupValues;
-    }
-    const TPluginTableSetup& TableSetup() const {
-        return FTableSetup;
-    }
-    const std::vector<TPluginPlayerEntry>& Players() const {
-        return FPlayers;
-    }
+    const TPluginSetupValues& SetupValues() const { return FSetupValues; }
+    const TPluginTableSetup& TableSetup() const { return FTableSetup; }
+    const std::vector<TPluginPlayerEntry>& Players() const { return FPlayers; }
 
 private:
     const TPluginPlayerEntry* FindPlayerPointer(std::int64_t UserID) const;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "controls/LovelyPanel.h"
-#include "plugin/PluginPanel.h"
 #include "frames/PluginResultEntry.h"
+#include "plugin/PluginPanel.h"
 
 #include <span>
 

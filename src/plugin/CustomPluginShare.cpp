@@ -1,21 +1,21 @@
 #include "plugin/CustomPluginShare.h"
 
-#include "plugin/NumberedAlias.h"
-#include "plugin/PluginComServer.h"
-#include "plugin/PluginCommandDispatcher.h"
+#include "base/GbkText.h"
 #include "frames/PluginFrame.h"
 #include "frames/PluginFrameWriter.h"
-#include "plugin/PluginText.h"
-#include "plugin/PluginUserMenu.h"
-#include "plugin/RoomMessages.h"
 #include "platform/ErrorReporter.h"
-#include "base/GbkText.h"
 #include "platform/IniFile.h"
 #include "platform/MarkerWindow.h"
 #include "platform/ModulePath.h"
 #include "platform/TickCount.h"
 #include "platform/UiEvents.h"
 #include "platform/WindowFlash.h"
+#include "plugin/NumberedAlias.h"
+#include "plugin/PluginComServer.h"
+#include "plugin/PluginCommandDispatcher.h"
+#include "plugin/PluginText.h"
+#include "plugin/PluginUserMenu.h"
+#include "plugin/RoomMessages.h"
 
 #include <QBitmap>
 #include <QCoreApplication>

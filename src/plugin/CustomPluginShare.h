@@ -10,6 +10,9 @@
 #pragma once
 
 #include "Pellimor_C.h"
+#include "frames/PluginPlayerEntry.h"
+#include "frames/PluginResultEntry.h"
+#include "frames/PluginUserInfo.h"
 #include "plugin/CustomPluginAction.h"
 #include "plugin/CustomPluginAdvice.h"
 #include "plugin/CustomPluginChat.h"
@@ -21,9 +24,6 @@
 #include "plugin/CustomPluginTip.h"
 #include "plugin/CustomPluginUser.h"
 #include "plugin/PluginLevels.h"
-#include "frames/PluginPlayerEntry.h"
-#include "frames/PluginResultEntry.h"
-#include "frames/PluginUserInfo.h"
 #include "plugin/PluginUserList.h"
 
 #include <QObject>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "controls/LovelyPanel.h"
-#include "plugin/PluginPanel.h"
 #include "frames/PluginResultEntry.h"
 #include "frames/PluginUserInfo.h"
+#include "plugin/PluginPanel.h"
 
 #include <string>
 

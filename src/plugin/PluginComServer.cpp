@@ -1,7 +1,7 @@
 #include "plugin/PluginComServer.h"
 
-#include "plugin/PluginInterface50.h"
 #include "platform/ModulePath.h"
+#include "plugin/PluginInterface50.h"
 
 namespace {
 

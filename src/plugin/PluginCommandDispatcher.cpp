@@ -1,10 +1,10 @@
 #include "plugin/PluginCommandDispatcher.h"
 
-#include "plugin/CustomPluginShare.h"
-#include "frames/PluginFrame.h"
-#include "plugin/PluginText.h"
 #include "base/ByteStream.h"
 #include "base/GbkText.h"
+#include "frames/PluginFrame.h"
+#include "plugin/CustomPluginShare.h"
+#include "plugin/PluginText.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "plugin/PluginInterface50.h"
 
+#include "base/GbkText.h"
+#include "platform/ClassRegistry.h"
 #include "plugin/CustomPluginChat.h"
 #include "plugin/CustomPluginClient.h"
 #include "plugin/CustomPluginShare.h"
 #include "plugin/PluginText.h"
-#include "platform/ClassRegistry.h"
-#include "base/GbkText.h"
 
 #include <QWidget>
 

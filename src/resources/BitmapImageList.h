@@ -6,6 +6,7 @@
 #include "resources/CorvinBitmap.h"
 
 #include <QImage>
+
 #include <cstdint>
 #include <vector>
 

@@ -2,10 +2,11 @@
 
 #include "resources/PngObject.h"
 
+#include <zlib.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <zlib.h>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QRect>
+
 #include <algorithm>
 #include <stdexcept>
 

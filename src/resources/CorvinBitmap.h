@@ -6,6 +6,7 @@
 #include "resources/MemoryStream.h"
 
 #include <QImage>
+
 #include <cstdint>
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "resources/CorvinXmlDocument.h"
 
-#include "resources/CorvinXmlReader.h"
 #include "base/GbkText.h"
 #include "base/TextTrim.h"
+#include "resources/CorvinXmlReader.h"
 
 namespace {
 

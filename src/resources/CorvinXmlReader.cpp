@@ -1,7 +1,7 @@
 #include "resources/CorvinXmlReader.h"
 
-#include "resources/IntegerText.h"
 #include "base/TextTrim.h"
+#include "resources/IntegerText.h"
 
 #include <stdexcept>
 

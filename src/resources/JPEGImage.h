@@ -4,6 +4,7 @@
 #include "resources/MemoryStream.h"
 
 #include <QImage>
+
 #include <memory>
 #include <vector>
 

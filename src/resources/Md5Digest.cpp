@@ -1,6 +1,7 @@
 #include "resources/Md5Digest.h"
 
 #include <openssl/evp.h>
+
 #include <stdexcept>
 
 namespace {

@@ -1,9 +1,9 @@
 #include "resources/PackToolDoPackSteamMgr.h"
 
-#include "resources/MemoryStream.h"
-#include "resources/PackDigest.h"
 #include "base/ByteStream.h"
 #include "base/GbkText.h"
+#include "resources/MemoryStream.h"
+#include "resources/PackDigest.h"
 
 #include <limits>
 #include <random>

@@ -1,9 +1,9 @@
 #include "resources/PackToolDoUnpackSteamMgr.h"
 
-#include "resources/Md5Digest.h"
-#include "resources/PackDigest.h"
 #include "base/ByteStream.h"
 #include "base/GbkText.h"
+#include "resources/Md5Digest.h"
+#include "resources/PackDigest.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,6 +5,7 @@
 #include "resources/TemplatePicConfigST.h"
 
 #include <QPoint>
+
 #include <cstdint>
 
 struct TImageTileGrid {

@@ -1,7 +1,8 @@
 #include "resources/PngObject.h"
 
-#include <algorithm>
 #include <png.h>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "resources/MemoryStream.h"
 
 #include <QImage>
+
 #include <memory>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "resources/RushTipsXmlConfigMgr.h"
 
-#include "resources/IntegerText.h"
 #include "platform/ModulePath.h"
+#include "resources/IntegerText.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "support/PluginThreadTimer.h"
 
-#include "support/PluginThreadTimerMgr.h"
 #include "platform/TickCount.h"
+#include "support/PluginThreadTimerMgr.h"
 
 #include <unordered_map>
 

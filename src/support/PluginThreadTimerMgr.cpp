@@ -1,11 +1,11 @@
 #include "support/PluginThreadTimerMgr.h"
 
-#include "support/PluginDebug.h"
-#include "support/PluginThreadTimer.h"
-#include "support/ThreadHandOff.h"
 #include "base/TickDiff.h"
 #include "platform/TickCount.h"
 #include "platform/UiEvents.h"
+#include "support/PluginDebug.h"
+#include "support/PluginThreadTimer.h"
+#include "support/ThreadHandOff.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "support/TemplateThreadSynFrm.h"
 
+#include "platform/UiEvents.h"
 #include "support/PluginThreadTimer.h"
 #include "support/ThreadHandOff.h"
-#include "platform/UiEvents.h"
 
 bool TFormThreadSynForm::event(QEvent* Event) {
     MarkTakenOver(Event); // a tick comes from the timer thread

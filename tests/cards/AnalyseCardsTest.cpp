@@ -40,7 +40,7 @@ void AddGroup(TGameCardAry& Cards, int Rank, const std::vector<std::uint8_t>& Su
 // Builds plays from one deck: exhaustively where the number of instances is small, otherwise from every
 // rank with a fixed-seed choice of suits and attachments.
 class TPlayFactory {
-  public:
+public:
     TBuiltPlays Singles() const {
         TBuiltPlays Plays;
         for (TGameCard C : FullDeck())
@@ -142,7 +142,7 @@ class TPlayFactory {
         return Result;
     }
 
-  private:
+private:
     TBuiltPlay Run(int Low, int Length, int Size) {
         TBuiltPlay Play;
         for (int Rank = Low; Rank < Low + Length; ++Rank) {

@@ -12,7 +12,7 @@ const TTemplateGameLogicProc Logic;
 
 // Two disjoint random hands from one shuffled deck, each sorted descending.
 class HandBookkeeping : public testing::Test {
-  protected:
+protected:
     TGameCardAry Draw(std::size_t Count) {
         TGameCardAry Hand(FDeck.end() - std::ptrdiff_t(std::min(Count, FDeck.size())), FDeck.end());
         FDeck.resize(FDeck.size() - Hand.size());

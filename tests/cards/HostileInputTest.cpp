@@ -15,7 +15,7 @@ namespace {
 const TTemplateGameLogicProc Logic;
 
 class HostileInput : public testing::Test {
-  protected:
+protected:
     // Raw values, a few cards repeated many times, or real cards, in random order.
     TGameCardAry RandomCards() {
         const std::size_t Count = FRandom() % (DeckSize + 1);

@@ -7,7 +7,7 @@
 #include <random>
 
 class TRandomTable {
-  public:
+public:
     explicit TRandomTable(unsigned Seed) : FRandom(Seed) {}
 
     // Count cards of a freshly shuffled deck, sorted descending.
@@ -17,7 +17,7 @@ class TRandomTable {
     TCardTypeInfo Trick();
     unsigned Below(unsigned Limit) { return FRandom() % Limit; }
 
-  private:
+private:
     TTemplateGameLogicProc FLogic;
     std::mt19937 FRandom;
 };

@@ -1,17 +1,16 @@
 // Frame animations: the png animation's frame sequence and end, the looping animation button and its
 // faces, and the single picture.
+#include "controls/ControlTestSupport.h"
 #include "controls/TemplateAnimationButton.h"
 #include "controls/TemplatePngAnimation.h"
 #include "controls/TemplateSinglePngImage.h"
-
-#include "controls/ControlTestSupport.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QEnterEvent>
-
-#include <gtest/gtest.h>
 
 #include <vector>
 

@@ -5,11 +5,11 @@
 #include "resources/PngObject.h"
 #include "resources/TemplatePicConfigST.h"
 
-#include <cstdint>
-
 #include <QColor>
 #include <QImage>
 #include <QString>
+
+#include <cstdint>
 
 class QWidget;
 

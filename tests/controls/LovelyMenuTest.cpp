@@ -3,9 +3,9 @@
 
 #include "controls/ControlTestSupport.h"
 
-#include <QMenu>
-
 #include <gtest/gtest.h>
+
+#include <QMenu>
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "controls/ControlTestSupport.h"
 #include "controls/NineSliceStretch.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <vector>
 

@@ -1,9 +1,8 @@
 // Picture numbers: the signed number and the label number, read back from their drawing.
-#include "controls/TemplateLabelPicNumber.h"
-#include "controls/TemplateSignedPicNumber.h"
-
 #include "controls/ControlTestSupport.h"
 #include "controls/PicNumberSkin.h"
+#include "controls/TemplateLabelPicNumber.h"
+#include "controls/TemplateSignedPicNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,14 @@
 // Buttons: the four-state picture button and the image-list buttons.
+#include "controls/ControlTestSupport.h"
 #include "controls/LovelyButton.h"
 #include "controls/LovelyTextBtn.h"
 #include "controls/PluginPictureButton.h"
 
-#include "controls/ControlTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
-
-#include <gtest/gtest.h>
 
 #include <array>
 

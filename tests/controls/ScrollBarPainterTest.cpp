@@ -2,7 +2,6 @@
 // standard style's faces and triangles, and the disabled look.
 #include "controls/CVStdScrollBarSkinner.h"
 #include "controls/CVXPScrollBarSkinner.h"
-
 #include "controls/ControlTestSupport.h"
 #include "controls/PlatformColor.h"
 
@@ -110,7 +109,8 @@ TEST_F(XPPainter, ArrowButtonFrameGlossAndChevron) {
     QImage Picture = Canvas(16, 16);
     Painter.DrawArrowButton(Picture, QRect(0, 0, 16, 16), 0, TCVScrollBarSkinner::CArrowLeft, 0);
     SaveShot(Picture.scaled(128, 128), "scrollbar-xp-arrow");
-    const QColor Light = PlatformColor(ScrollBarColours().LightColor), Dark = PlatformColor(ScrollBarColours().DarkColor);
+    const QColor Light = PlatformColor(ScrollBarColours().LightColor),
+                 Dark = PlatformColor(ScrollBarColours().DarkColor);
     const QColor Arrow = PlatformColor(ScrollBarColours().ArrowColor);
     for (const TPixelCase& P : std::vector<TPixelCase>{{{0, 14}, Painter.Tone(30)},
                                                        {{15, 7}, Painter.Tone(80)},
@@ -231,18 +231,20 @@ TEST_F(StdPainter, ButtonFaceEdgesAndTriangle) {
     QImage Picture = Canvas(17, 17);
     Painter.DrawArrowButton(Picture, QRect(0, 0, 17, 17), 0, TCVScrollBarSkinner::CArrowDown, 1);
     SaveShot(Picture.scaled(136, 136), "scrollbar-std-arrow");
-    const QColor Light = PlatformColor(ScrollBarColours().LightColor), Dark = PlatformColor(ScrollBarColours().DarkColor);
+    const QColor Light = PlatformColor(ScrollBarColours().LightColor),
+                 Dark = PlatformColor(ScrollBarColours().DarkColor);
     // d = 3, tip at (8, (0 + 17 + 1) / 2 + 1) = (8, 10), base 3 above from 5 to 11.
-    for (const TPixelCase& P : std::vector<TPixelCase>{{{0, 0}, Light},
-                                                       {{0, 8}, Light},
-                                                       {{8, 0}, Light},
-                                                       {{16, 8}, Dark},
-                                                       {{8, 16}, Dark},
-                                                       {{16, 0}, Dark},
-                                                       {{3, 3}, PlatformColor(ScrollBarColours().MainColor)},
-                                                       {{8, 10}, PlatformColor(ScrollBarColours().ArrowColor)},
-                                                       {{5, 7}, PlatformColor(ScrollBarColours().ArrowColor)},
-                                                       {{11, 7}, PlatformColor(ScrollBarColours().ArrowColor)}})
+    for (const TPixelCase& P :
+         std::vector<TPixelCase>{{{0, 0}, Light},
+                                 {{0, 8}, Light},
+                                 {{8, 0}, Light},
+                                 {{16, 8}, Dark},
+                                 {{8, 16}, Dark},
+                                 {{16, 0}, Dark},
+                                 {{3, 3}, PlatformColor(ScrollBarColours().MainColor)},
+                                 {{8, 10}, PlatformColor(ScrollBarColours().ArrowColor)},
+                                 {{5, 7}, PlatformColor(ScrollBarColours().ArrowColor)},
+                                 {{11, 7}, PlatformColor(ScrollBarColours().ArrowColor)}})
         EXPECT_EQ(Picture.pixelColor(P.At), P.Expected) << P.At.x() << "," << P.At.y();
     EXPECT_NE(Picture.pixelColor(8, 11), PlatformColor(ScrollBarColours().ArrowColor));
 }

@@ -1,9 +1,10 @@
 // Skinned scroll bars on real views: they appear and hide with the view's bars, follow the wheel, a drag
 // and the view's enabled state, keep the corner, and let the views go.
-#include "controls/PluginScrollbarReplacer.h"
-
 #include "controls/ControlTestSupport.h"
 #include "controls/PlatformColor.h"
+#include "controls/PluginScrollbarReplacer.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QListWidget>
@@ -12,8 +13,6 @@
 #include <QStyleOptionSlider>
 #include <QTextEdit>
 #include <QWheelEvent>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -70,7 +69,8 @@ TEST_F(SkinnedList, ALongListShowsTheSkinnedBarWithItsThumbAtTheTop) {
     EXPECT_EQ(Bar().width(), TCVScrollBarStyle::CExtent);
     const QImage Shot = Grab(Bar());
     SaveShot(Shot, "scrollbar-list-vertical");
-    EXPECT_EQ(Shot.pixelColor(8, 0), PlatformColor(ScrollBarColours().LightColor)); // top of the up button (odd width)
+    EXPECT_EQ(Shot.pixelColor(8, 0),
+              PlatformColor(ScrollBarColours().LightColor)); // top of the up button (odd width)
     const auto [First, Last] = ThumbRows();
     EXPECT_EQ(First, 17);
     EXPECT_GT(Last, First + 2);

@@ -1,16 +1,15 @@
 // The chat bubble and the task box: emoticon codes, wrapping by character, centring, the hide timer and
 // the slide.
-#include "controls/TemplateChatBox.h"
-#include "controls/TemplateTaskBox.h"
-
 #include "controls/ControlTestSupport.h"
 #include "controls/SkinFont.h"
+#include "controls/TemplateChatBox.h"
+#include "controls/TemplateTaskBox.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"
 
-#include <QFontMetrics>
-
 #include <gtest/gtest.h>
+
+#include <QFontMetrics>
 
 #include <string>
 #include <vector>

@@ -1,16 +1,15 @@
 // The turn clock: its count, its restart rules and its end, driven tick by tick; one run with the real
 // timer thread.
-#include "controls/TemplateTimerNumber.h"
-
 #include "controls/ControlTestSupport.h"
 #include "controls/PicNumberSkin.h"
+#include "controls/TemplateTimerNumber.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"
 #include "support/TemplateThreadSynFrm.h"
 
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <chrono>
 #include <thread>

@@ -1,17 +1,16 @@
 // The translucent animation: its blend formula, its drawing over the table and its frames; the match tips
 // with their caption, their check timer and their tips file.
+#include "base/GbkText.h"
+#include "controls/ControlTestSupport.h"
 #include "controls/TemplateRushTips.h"
 #include "controls/TemplateTransAnimation.h"
-
-#include "controls/ControlTestSupport.h"
 #include "platform/ErrorReporter.h"
-#include "base/GbkText.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"
 
-#include <QPainter>
-
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include <filesystem>
 #include <fstream>

@@ -1,15 +1,13 @@
 // Whole games over loopback TCP: a ddz-server process, lobby processes each with a real table module,
 // and a client that misbehaves at a table where a game is played.
-#include "e2e/ServerProcess.h"
-
 #include "autoplay/HostAutoPlayer.h"
-#include "hostlink/TcpHostLink.h"
+#include "e2e/ServerProcess.h"
 #include "frames/PluginFrameWriter.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "hostlink/TcpHostLink.h"
 
 #include <asio.hpp>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <numeric>

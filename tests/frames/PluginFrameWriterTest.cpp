@@ -1,6 +1,7 @@
 // The frame writer against bytes spelled out by hand from the frame and record layouts. Built without Qt,
 // as a game server uses it.
 #include "frames/PluginFrameWriter.h"
+
 #include "frames/MarkedUser.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The game client on the real table form and share hub: which messages it takes, what each one changes in
 // the records and which reaction follows, what bad messages leave behind, and the player's decisions with
 // their preconditions.
+#include "cards/CardNotation.h"
 #include "game/GameTable.h"
 #include "gamemodel/HexBytes.h"
-#include "cards/CardNotation.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 // A whole game as the server sends it, through the real share hub and table form: ready, deal, bids, the
 // landlord, robbing, showing cards, plays with a bomb and passes, the result. The records are checked after
 // each step, and the player's decisions are checked as the messages the table sends back.
+#include "cards/CardNotation.h"
 #include "game/GameTable.h"
 #include "gamemodel/HexBytes.h"
-#include "cards/CardNotation.h"
 
 #include <gmock/gmock.h>
 

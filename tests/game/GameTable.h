@@ -4,13 +4,13 @@
 // from the host. Errors raised while a frame is handled are collected.
 #pragma once
 
-#include "game/RecordingGameView.h"
-#include "hosting/RecordingHost.h"
-#include "game/TemplateGameClient.h"
-#include "gamemodel/TemplateGameWriter.h"
-#include "game/TemplatePluginClientFrm.h"
-#include "platform/MciCommand.h"
 #include "frames/PluginFrameWriter.h"
+#include "game/RecordingGameView.h"
+#include "game/TemplateGameClient.h"
+#include "game/TemplatePluginClientFrm.h"
+#include "gamemodel/TemplateGameWriter.h"
+#include "hosting/RecordingHost.h"
+#include "platform/MciCommand.h"
 #include "plugin/PluginShare50.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Every game message in both directions, against its bytes written out by hand from the wire layouts: the
 // record writes exactly these bytes, reading them and writing the result again gives the same bytes, every
 // shorter prefix is a read error, and bytes after the message are ignored.
+#include "cards/CardNotation.h"
 #include "gamemodel/HexBytes.h"
 #include "gamemodel/SeatRecordBytes.h"
-#include "cards/CardNotation.h"
 #include "gamemodel/TemplateGameReader.h"
 #include "gamemodel/TemplateGameWriter.h"
 

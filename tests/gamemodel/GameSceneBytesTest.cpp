@@ -1,7 +1,7 @@
 // The state and rule blocks of the game scene against their bytes written out by hand, and the state and
 // rule records themselves: initial values, the rule table, the total multiple.
-#include "gamemodel/HexBytes.h"
 #include "cards/CardNotation.h"
+#include "gamemodel/HexBytes.h"
 #include "gamemodel/TemplateGameReader.h"
 #include "gamemodel/TemplateGameRuleMgr.h"
 #include "gamemodel/TemplateGameStateMgr.h"

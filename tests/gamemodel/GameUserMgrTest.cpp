@@ -1,8 +1,8 @@
 // The seat records: finding seats, the card movements of deal, bottom cards and plays (hidden hands
 // included), voices from the users' records, and the seat block.
+#include "cards/CardNotation.h"
 #include "gamemodel/HexBytes.h"
 #include "gamemodel/SeatRecordBytes.h"
-#include "cards/CardNotation.h"
 #include "gamemodel/TemplateGameReader.h"
 #include "gamemodel/TemplateGameUserMgr.h"
 #include "gamemodel/TemplateGameWriter.h"

@@ -1,7 +1,6 @@
 // The entry object's thirteen operations, as the host sees their effects.
-#include "integration/TableTest.h"
-
 #include "base/GbkText.h"
+#include "integration/TableTest.h"
 
 #include <QApplication>
 #include <QWidget>

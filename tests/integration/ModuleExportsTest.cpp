@@ -1,14 +1,12 @@
 // The module as a component server: its exports, its version block, its class factory, registration,
 // and when it may be unloaded.
 #include "integration/TableTest.h"
-
 #include "platform/Com.h"
 #include "platform/RegistryStore.h"
 #include "platform/VersionBlock.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "integration/ModuleFolder.h"
 
-#include "platform/Com.h"
 #include "base/GbkText.h"
+#include "platform/Com.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,18 +1,17 @@
 // The host's module loader refuses files that are not usable table modules, naming the file.
 #include "hosting/PluginModule.h"
 
-#include <QCoreApplication>
-
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <cstdio>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 

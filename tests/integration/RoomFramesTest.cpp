@@ -1,8 +1,7 @@
 // The room frames a server sends, by what the host sees of them: frames sent back, texts passed through
 // the filter, sounds played, and the table closed.
-#include "integration/TableTest.h"
-
 #include "base/GbkText.h"
+#include "integration/TableTest.h"
 
 namespace {
 

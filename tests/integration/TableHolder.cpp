@@ -3,11 +3,10 @@
 // followed by its module folder, then holds the table until its input ends ("hold") or dies at once
 // without cleaning up ("crash"; the folder is then left for the caller to remove).
 //   table_holder COOKIE hold|crash
-#include "integration/ModalWatcher.h"
-#include "hosting/RecordingHost.h"
-#include "integration/TableModule.h"
-
 #include "base/GbkText.h"
+#include "hosting/RecordingHost.h"
+#include "integration/ModalWatcher.h"
+#include "integration/TableModule.h"
 
 #include <QApplication>
 

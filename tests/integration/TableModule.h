@@ -2,8 +2,8 @@
 // loaded through the host's loader. Everything in the process uses this one copy.
 #pragma once
 
-#include "integration/ModuleFolder.h"
 #include "hosting/PluginModule.h"
+#include "integration/ModuleFolder.h"
 #include "integration/SoundLog.h"
 
 class TTableModule {

@@ -3,10 +3,10 @@
 // system-wide). Entry objects are released and the host with them when the test ends.
 #pragma once
 
-#include "integration/ModalWatcher.h"
-#include "hosting/RecordingHost.h"
-#include "integration/TableModule.h"
 #include "frames/PluginFrameWriter.h"
+#include "hosting/RecordingHost.h"
+#include "integration/ModalWatcher.h"
+#include "integration/TableModule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "platform/ClassRegistry.h"
 
-#include <QLabel>
-
 #include <gtest/gtest.h>
+
+#include <QLabel>
 
 #include <memory>
 

@@ -9,8 +9,9 @@ TEST(Com, GuidRoundTripsThroughRegistryForm) {
 }
 
 TEST(Com, MalformedGuidTextRaisesInvalidArgument) {
-    for (const char* Text : {"", "5A0C3E71-94B2-4D6F-8E13-27C9B40D6A58", "{5A0C3E71-94B2-4D6F-8E13-27C9B40D6A5}",
-                             "{5A0C3E71-94B2-4D6F-8E13_27C9B40D6A58}", "{5A0C3E71-94B2-4D6F-8E13-27C9B40D6AZ8}"}) {
+    for (const char* Text :
+         {"", "5A0C3E71-94B2-4D6F-8E13-27C9B40D6A58", "{5A0C3E71-94B2-4D6F-8E13-27C9B40D6A5}",
+          "{5A0C3E71-94B2-4D6F-8E13_27C9B40D6A58}", "{5A0C3E71-94B2-4D6F-8E13-27C9B40D6AZ8}"}) {
         try {
             StringToGUID(Text);
             ADD_FAILURE() << Text;

@@ -1,15 +1,15 @@
 #include "platform/ErrorReporter.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
-
-#include <gtest/gtest.h>
 
 namespace {
 
 // Installs a reporter that keeps the messages, and restores the previous one.
 class ErrorReporterTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Previous = SetErrorReporter([this](const std::string& Message) { Messages.push_back(Message); });
     }

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
-#include "platform/ChildProcess.h"
+
 #include "base/GbkText.h"
+#include "platform/ChildProcess.h"
 #include "platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 // An option file written in GBK from UTF-8 text.
 class IniFileTest : public testing::Test {
-  protected:
+protected:
     std::string Make(std::string_view Utf8Text) { return Folder.Write("option.ini", Utf8ToGbk(Utf8Text)); }
     TTempFolder Folder;
 };

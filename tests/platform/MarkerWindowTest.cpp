@@ -1,4 +1,5 @@
 #include "platform/MarkerWindow.h"
+
 #include "platform/ChildProcess.h"
 
 #include <gtest/gtest.h>

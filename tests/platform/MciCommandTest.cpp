@@ -1,4 +1,5 @@
 #include "platform/MciCommand.h"
+
 #include "platform/SdlMciBackend.h"
 #include "platform/TempFolder.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // The process backend swapped for one test and restored afterwards.
 class MciCommandTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override { SetMciBackend(Recorder); }
     void TearDown() override { SetMciBackend(nullptr); }
 

@@ -1,4 +1,5 @@
 #include "platform/RegistryStore.h"
+
 #include "platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ const std::string Id = "{5A0C3E71-94B2-4D6F-8E13-27C9B40D6A58}";
 const std::string OtherId = "{11111111-2222-3333-4444-555555555555}";
 
 class RegistryStoreTest : public testing::Test {
-  protected:
+protected:
     TTempFolder Folder;
     TRegistryStore Store{Folder.File("registry.ini")};
 };

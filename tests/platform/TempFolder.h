@@ -10,7 +10,7 @@
 #include <string_view>
 
 class TTempFolder {
-  public:
+public:
     TTempFolder() {
         std::string Pattern = (std::filesystem::temp_directory_path() / "pellimor-test-XXXXXX").string();
         if (!mkdtemp(Pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -38,6 +38,6 @@ class TTempFolder {
         return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
     }
 
-  private:
+private:
     std::string FPath;
 };

@@ -1,9 +1,9 @@
 #include "platform/UiEvents.h"
 
+#include <gtest/gtest.h>
+
 #include <QTimer>
 #include <QWidget>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 

@@ -1,4 +1,5 @@
 #include "platform/VersionBlock.h"
+
 #include "platform/ModulePath.h"
 #include "platform/TempFolder.h"
 

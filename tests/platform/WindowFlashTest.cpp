@@ -1,11 +1,11 @@
 #include "platform/WindowFlash.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#include <gtest/gtest.h>
 
 TEST(WindowFlash, FocusInsideMeansTheWindowOrOneOfItsChildren) {
     QWidget Table;

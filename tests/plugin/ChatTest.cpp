@@ -1,9 +1,8 @@
 // Chat lines: the player's own lines and actions, the lines of others with their sounds, blocking and
 // shouts; and the rules of broadcasts, with a clock the test moves.
-#include "plugin/ShareFixture.h"
-
 #include "base/GbkText.h"
 #include "plugin/PluginUserMenu.h"
+#include "plugin/ShareFixture.h"
 
 namespace {
 

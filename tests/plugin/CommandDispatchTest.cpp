@@ -1,7 +1,6 @@
 // Every command frame reaches its handler, and frames shorter than their layout never read past their end.
-#include "plugin/ShareFixture.h"
-
 #include "base/ByteStream.h"
+#include "plugin/ShareFixture.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 // What the panel contracts do by themselves: the game client's table setup and system text, its leave
 // rules and names, the user panel's watcher rule, the dialog's modal show, and the order of the steps
 // the hub runs on its panels.
-#include "plugin/ShareFixture.h"
-
 #include "base/GbkText.h"
 #include "plugin/PluginUserMenu.h"
+#include "plugin/ShareFixture.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 // The entry object as the host sees it: made by the class factory, it owns the table form and forwards
 // each call to the share hub; failures come back as results.
-#include "plugin/ShareFixture.h"
-
-#include "platform/ErrorReporter.h"
-#include "base/GbkText.h"
-#include "plugin/PluginComServer.h"
 #include "plugin/PluginInterface50.h"
+
+#include "base/GbkText.h"
+#include "platform/ErrorReporter.h"
+#include "plugin/PluginComServer.h"
+#include "plugin/ShareFixture.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // Two copies of the table at one table: the second one is blocked, tells the player, and closes.
-#include "plugin/ShareFixture.h"
-
-#include "plugin/PluginComServer.h"
 #include "frames/PluginFrame.h"
+#include "plugin/PluginComServer.h"
+#include "plugin/ShareFixture.h"
 
 #include <cstdio>
 

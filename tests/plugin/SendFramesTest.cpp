@@ -1,7 +1,6 @@
 // The frames the table sends: each request wrapped as the host expects, to the right target.
-#include "plugin/ShareFixture.h"
-
 #include "base/ByteStream.h"
+#include "plugin/ShareFixture.h"
 
 namespace {
 

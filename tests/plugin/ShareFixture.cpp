@@ -1,7 +1,7 @@
 #include "plugin/ShareFixture.h"
 
-#include "platform/ErrorReporter.h"
 #include "base/GbkText.h"
+#include "platform/ErrorReporter.h"
 #include "plugin/PluginComServer.h"
 
 #include <fstream>

@@ -3,12 +3,12 @@
 // DoCommand, as exact-size buffers, and come out as the call log, the host's frames and its texts.
 #pragma once
 
-#include "hosting/RecordingHost.h"
-#include "plugin/RecordingPanels.h"
-#include "game/TemplatePluginClientFrm.h"
-#include "platform/MciCommand.h"
 #include "frames/PluginFrameWriter.h"
+#include "game/TemplatePluginClientFrm.h"
+#include "hosting/RecordingHost.h"
+#include "platform/MciCommand.h"
 #include "plugin/PluginShare50.h"
+#include "plugin/RecordingPanels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 // Sounds of the table: found in the table's sound folder (".mp3" standing in for a missing file), played
 // under aliases that the module hands out in turn.
-#include "plugin/ShareFixture.h"
-
 #include "plugin/NumberedAlias.h"
+#include "plugin/ShareFixture.h"
 
 #include <fstream>
 

@@ -1,9 +1,8 @@
 // Starting the table: the identity and folders the host gives, the options, the window icon, the steps
 // on the panels, and the announcement at the table.
-#include "plugin/ShareFixture.h"
-
 #include "platform/IniFile.h"
 #include "plugin/PluginComServer.h"
+#include "plugin/ShareFixture.h"
 
 #include <QImage>
 

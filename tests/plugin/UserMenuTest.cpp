@@ -1,7 +1,6 @@
 // The user pop-up menu: its captions for the user it is opened for, which items show, and its clicks.
-#include "plugin/ShareFixture.h"
-
 #include "plugin/PluginUserMenu.h"
+#include "plugin/ShareFixture.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The room's user table: who is in the room, who sits where, who left, and what the room is told.
-#include "plugin/ShareFixture.h"
-
 #include "base/GbkText.h"
+#include "plugin/ShareFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "resources/ResourceTestSupport.h"
+#include "resources/CorvinXmlDocument.h"
 
 #include "base/GbkText.h"
-#include "resources/CorvinXmlDocument.h"
 #include "resources/CorvinXmlReader.h"
+#include "resources/ResourceTestSupport.h"
 #include "resources/RushTipsXmlConfigMgr.h"
 
 #include <gtest/gtest.h>

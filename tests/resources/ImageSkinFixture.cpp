@@ -4,13 +4,16 @@
 #include "resources/PackToolDoPackSteamMgr.h"
 #include "resources/TemplatePicConfigText.h"
 
+#include <png.h>
+
 #include <QBuffer>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <jpeglib.h>
-#include <png.h>
 #include <stdexcept>
+
+#include <jpeglib.h>
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "resources/TemplatePicConfigST.h"
 
 #include <QImage>
+
 #include <string>
 #include <vector>
 

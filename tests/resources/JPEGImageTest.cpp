@@ -1,5 +1,6 @@
 // Table cloths: JPEG files decoded with libjpeg-turbo, and files that are not.
 #include "resources/JPEGImage.h"
+
 #include "resources/ImageSkinFixture.h"
 
 #include <gtest/gtest.h>

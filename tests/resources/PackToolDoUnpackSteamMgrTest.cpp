@@ -1,10 +1,10 @@
-#include "resources/ResourceTestSupport.h"
+#include "resources/PackToolDoUnpackSteamMgr.h"
 
 #include "base/ByteStream.h"
 #include "base/GbkText.h"
 #include "resources/PackDigest.h"
 #include "resources/PackToolDoPackSteamMgr.h"
-#include "resources/PackToolDoUnpackSteamMgr.h"
+#include "resources/ResourceTestSupport.h"
 
 #include <gtest/gtest.h>
 

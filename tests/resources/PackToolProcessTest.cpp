@@ -1,8 +1,7 @@
 // The built pack-tool run as a process, as the build runs it.
-#include "resources/ResourceTestSupport.h"
-
 #include "resources/PackToolDoPackSteamMgr.h"
 #include "resources/PackToolDoUnpackSteamMgr.h"
+#include "resources/ResourceTestSupport.h"
 
 #include <gtest/gtest.h>
 

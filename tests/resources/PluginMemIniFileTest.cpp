@@ -1,4 +1,5 @@
 #include "resources/PluginMemIniFile.h"
+
 #include "base/GbkText.h"
 #include "resources/PluginHashedStringList.h"
 

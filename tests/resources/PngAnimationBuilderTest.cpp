@@ -1,5 +1,6 @@
 // Frame lists and the animations built from them.
 #include "resources/PngAnimationBuilder.h"
+
 #include "resources/PngFrameList.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,17 @@
 // Blank PNG pictures written by our own writer and read back by libpng and pngcheck; compositing.
 #include "resources/PngImageProcessor.h"
-#include "resources/ImageSkinFixture.h"
+
 #include "resources/ChunkProcessor.h"
+#include "resources/ImageSkinFixture.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "resources/MemoryStream.h"
 #include "resources/PackDigest.h"
 
-#include <atomic>
 #include <png.h>
+
+#include <atomic>
 #include <stdexcept>
 #include <unistd.h>
 

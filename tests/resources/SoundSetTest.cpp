@@ -1,10 +1,9 @@
 // The sound folder made by the build, played through the command strings over SDL2_mixer with the dummy
 // audio driver (it consumes the sound at the real pace).
-#include "sound-set/SoundSetPlan.h"
-
 #include "platform/MciCommand.h"
 #include "platform/SdlMciBackend.h"
 #include "resources/TemplateSoundPlayer.h"
+#include "sound-set/SoundSetPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Loading a whole skin from a pack written by the pack writer: every field, the slicing and the
 // start-up failures of missing, extra and malformed pictures.
 #include "resources/TemplateImageResMgr.h"
+
 #include "resources/ImageSkinFixture.h"
 #include "resources/SkinPictureChecks.h"
 

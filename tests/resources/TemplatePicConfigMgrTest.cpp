@@ -1,9 +1,9 @@
-#include "resources/ResourceTestSupport.h"
+#include "resources/TemplatePicConfigMgr.h"
 
 #include "base/GbkText.h"
 #include "resources/PackToolDoPackSteamMgr.h"
+#include "resources/ResourceTestSupport.h"
 #include "resources/TemplatePicConfigKeys.h"
-#include "resources/TemplatePicConfigMgr.h"
 #include "resources/TemplatePicConfigText.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "resources/ResourceTestSupport.h"
+#include "resources/TemplateUserConfigMgr.h"
 
 #include "base/GbkText.h"
-#include "resources/TemplateUserConfigMgr.h"
+#include "resources/ResourceTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "support/PluginThreadTimer.h"
 
+#include "base/TickDiff.h"
 #include "platform/TickCount.h"
 #include "platform/UiEvents.h"
 #include "support/PluginThreadTimerMgr.h"
 #include "support/TemplateThreadSynFrm.h"
 #include "support/ThreadHandOff.h"
-#include "base/TickDiff.h"
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QThread>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>

@@ -5,7 +5,6 @@
 //   pack-tool verify PACK.dat
 // Exit status 0 on success, 1 when a command fails, 2 for a wrong command line.
 #include "pack-tool/PackToolCommands.h"
-
 #include "resources/IntegerText.h"
 
 #include <exception>

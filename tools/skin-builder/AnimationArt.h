@@ -8,6 +8,7 @@
 #include "skin-builder/SkinScheme.h"
 
 #include <QImage>
+
 #include <vector>
 
 class TAnimationArt {

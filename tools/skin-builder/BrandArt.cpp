@@ -5,6 +5,7 @@
 #include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
+
 #include <array>
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+
 #include <vector>
 
 // The colour of a caption button says what it does: go on, decline, get help, or handle the table.

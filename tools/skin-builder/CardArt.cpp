@@ -3,6 +3,7 @@
 #include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
+
 #include <array>
 #include <cmath>
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QSize>
+
 #include <vector>
 
 class TCardArt {

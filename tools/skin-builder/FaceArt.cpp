@@ -4,6 +4,7 @@
 #include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
+
 #include <array>
 
 namespace {

@@ -2,9 +2,8 @@
 // and the top list's background, drawn to the places of the layout's "ImageGameScore" and "TopListDialog".
 #pragma once
 
-#include "skin-builder/SkinScheme.h"
-
 #include "resources/TemplatePicConfigST.h"
+#include "skin-builder/SkinScheme.h"
 
 #include <QImage>
 #include <QString>

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+
 #include <vector>
 
 // The colour of a word: yes, no, a bid, or showing the cards.

@@ -8,6 +8,7 @@
 #include "skin-builder/SkinTablePreview.h"
 
 #include <QImage>
+
 #include <filesystem>
 #include <stdexcept>
 

@@ -11,9 +11,8 @@
 // last-turn buttons in the bottom right corner.
 #pragma once
 
-#include "skin-builder/SkinScheme.h"
-
 #include "resources/TemplatePicConfigST.h"
+#include "skin-builder/SkinScheme.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,8 @@
 #include "skin-builder/SkinPackBuilder.h"
 
+#include "base/GbkText.h"
+#include "resources/PackToolDoPackSteamMgr.h"
+#include "resources/TemplatePicConfigText.h"
 #include "skin-builder/AnimationArt.h"
 #include "skin-builder/ButtonArt.h"
 #include "skin-builder/CardArt.h"
@@ -12,10 +15,6 @@
 #include "skin-builder/SkinLayout.h"
 #include "skin-builder/SkinPaint.h"
 #include "skin-builder/TableArt.h"
-
-#include "base/GbkText.h"
-#include "resources/PackToolDoPackSteamMgr.h"
-#include "resources/TemplatePicConfigText.h"
 
 #include <cstdio>
 

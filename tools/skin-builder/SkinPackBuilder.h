@@ -2,10 +2,9 @@
 // layout text "GameImage.ini" first, then the root pictures and the folders of numbered pictures.
 #pragma once
 
+#include "resources/TemplatePicConfigST.h"
 #include "skin-builder/SkinPictureSet.h"
 #include "skin-builder/SkinScheme.h"
-
-#include "resources/TemplatePicConfigST.h"
 
 #include <string>
 

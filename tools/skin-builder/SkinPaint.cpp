@@ -1,6 +1,7 @@
 #include "skin-builder/SkinPaint.h"
 
 #include <QFontDatabase>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>

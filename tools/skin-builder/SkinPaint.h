@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+
 #include <cstdint>
 
 class TSkinPaint {

@@ -1,6 +1,7 @@
 #include "skin-builder/SkinPictureSet.h"
 
 #include <QBuffer>
+
 #include <cstdio>
 #include <stdexcept>
 

@@ -6,6 +6,7 @@
 #include "resources/PackToolDoPackSteamMgr.h"
 
 #include <QImage>
+
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+
 #include <cstdint>
 #include <string>
 #include <vector>

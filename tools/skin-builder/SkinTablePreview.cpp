@@ -6,6 +6,7 @@
 #include "skin-builder/SkinPaint.h"
 
 #include <QPainter>
+
 #include <array>
 #include <string>
 #include <vector>

@@ -4,9 +4,8 @@
 // end of a game (the result panel with its animation). The three tables are stacked in one picture.
 #pragma once
 
-#include "skin-builder/SkinPictureSet.h"
-
 #include "resources/TemplatePicConfigST.h"
+#include "skin-builder/SkinPictureSet.h"
 
 #include <QImage>
 

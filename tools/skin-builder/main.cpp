@@ -10,6 +10,7 @@
 #include "skin-builder/SkinBuilderCommands.h"
 
 #include <QGuiApplication>
+
 #include <exception>
 #include <iostream>
 #include <string>

@@ -1,10 +1,9 @@
 #include "sound-set/SoundSetPlan.h"
 
+#include "resources/TemplateSoundPlayer.h"
 #include "sound-set/SoundSetEffects.h"
 #include "sound-set/SoundSetMusic.h"
 #include "sound-set/SoundSetSpeech.h"
-
-#include "resources/TemplateSoundPlayer.h"
 
 std::vector<TSoundSetItem> TSoundSetPlan::Items() {
     std::vector<TSoundSetItem> Items = TSoundSetEffects::Items(TTemplateSoundPlayer::EffectFileNames());

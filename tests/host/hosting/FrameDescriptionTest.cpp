@@ -1,5 +1,6 @@
 // The lobby's readable line for each frame the table sends, read from what the frame writer writes.
 #include "hosting/FrameDescription.h"
+
 #include "frames/PluginFrameWriter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The in-process link: the service runs only inside Poll, and the table is never called back from inside
 // its own call.
 #include "hostlink/InProcessHostLink.h"
+
 #include "link/DdzLinkError.h"
 #include "server/link/RecordingLinkService.h"
 

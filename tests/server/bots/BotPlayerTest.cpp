@@ -1,8 +1,8 @@
 // The computer player following its seat's messages: it owes a decision exactly when the table waits for
 // its seat, gives it once with its seat filled in, keeps its hand as the table does, and the table accepts
 // every decision it gives.
-#include "cards/CardNotation.h"
 #include "bots/DdzBotPlayer.h"
+#include "cards/CardNotation.h"
 #include "rules/DdzTable.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The move generator against brute force: every sub-multiset of ranks of a hand, analysed by the card
 // rules, must appear exactly once among the generated plays, and nothing else may.
+#include "bots/DdzMoveGenerator.h"
 #include "cards/CardNotation.h"
 #include "cards/RandomTable.h"
-#include "bots/DdzMoveGenerator.h"
 
 #include <gtest/gtest.h>
 

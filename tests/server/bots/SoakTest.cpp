@@ -1,8 +1,8 @@
 // Ten thousand seeded games between computer players on a real table, every message checked as it is
 // sent: the 54 cards are all somewhere and only once, every play is legal and beats the play before it,
 // the turn goes round in seat order, nobody acts out of turn, scores sum to zero and every game ends.
-#include "cards/CardNotation.h"
 #include "bots/DdzBotGame.h"
+#include "cards/CardNotation.h"
 
 #include <gtest/gtest.h>
 

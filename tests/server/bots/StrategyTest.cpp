@@ -1,8 +1,8 @@
 // The computer player's choices in situations where one answer is clearly right: going out, letting the
 // partner through, beating cheaply, keeping and using bombs, and playing against an opponent who is
 // about to go out. Seat 0 is the landlord unless a case says otherwise; the player sits at seat 1.
-#include "cards/CardNotation.h"
 #include "bots/DdzStrategy.h"
+#include "cards/CardNotation.h"
 
 #include <gtest/gtest.h>
 

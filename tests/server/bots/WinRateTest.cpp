@@ -1,7 +1,7 @@
 // Computer players against players that always take the first hint: over a fixed set of seeded deals
 // the computer players win clearly more often than not, whether they are the landlord or the farmers.
-#include "cards/TemplateHintCycle.h"
 #include "bots/DdzBotPlayer.h"
+#include "cards/TemplateHintCycle.h"
 #include "rules/DdzTable.h"
 
 #include <gtest/gtest.h>

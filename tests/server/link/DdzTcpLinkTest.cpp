@@ -7,9 +7,8 @@
 #include "link/DdzTcpServer.h"
 #include "server/link/RecordingLinkService.h"
 
-#include <gtest/gtest.h>
-
 #include <asio.hpp>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>

@@ -1,8 +1,7 @@
 // What a table may not do: frames that are malformed or claim another sender are dropped and counted,
 // and a link that keeps sending them is closed; decisions out of turn or against the rules change nothing.
-#include "server/room/RoomFixture.h"
-
 #include "frames/PluginFrameWriter.h"
+#include "server/room/RoomFixture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,10 @@
 // Whole games through the room's frames: persons played by the host's auto player, computer players in
 // the empty seats, what every table sees of the hands, the result in score and beans, and the seats of
 // players who leave or lose their link during a game.
-#include "server/room/RoomFixture.h"
-
 #include "base/ByteStream.h"
 #include "frames/PluginFrameWriter.h"
 #include "frames/PluginResultEntry.h"
+#include "server/room/RoomFixture.h"
 
 #include <algorithm>
 #include <numeric>

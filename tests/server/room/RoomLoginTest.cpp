@@ -1,9 +1,8 @@
 // Logging in and entering a table: who may sit where, what the entrant and the others receive, and the
 // computer players that fill the empty seats.
-#include "server/room/RoomFixture.h"
-
 #include "base/ByteStream.h"
 #include "frames/PluginFrameWriter.h"
+#include "server/room/RoomFixture.h"
 
 namespace {
 

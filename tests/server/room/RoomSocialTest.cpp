@@ -1,8 +1,7 @@
 // The room's social frames: chat to the table, shouts to every table, asking a watcher to leave, user
 // flags to one user.
-#include "server/room/RoomFixture.h"
-
 #include "frames/PluginFrameWriter.h"
+#include "server/room/RoomFixture.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "server/rules/DdzTableFixture.h"
-
 #include "cards/CardNotation.h"
+#include "server/rules/DdzTableFixture.h"
 
 #include <algorithm>
 #include <set>

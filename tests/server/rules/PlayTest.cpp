@@ -1,8 +1,7 @@
-#include "server/rules/DdzTableFixture.h"
-
 #include "cards/CardNotation.h"
 #include "cards/TemplateGameLogicProc.h"
 #include "gamemodel/TemplateGameWriter.h"
+#include "server/rules/DdzTableFixture.h"
 
 namespace {
 

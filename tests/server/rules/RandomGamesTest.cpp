@@ -1,10 +1,9 @@
 // Whole games with random decisions and the first hint or a pass for every play, checked move by move
 // against the card rules and at the end against the score rules.
-#include "server/rules/DdzTableFixture.h"
-
 #include "cards/CardNotation.h"
 #include "cards/TemplateGameLogicProc.h"
 #include "cards/TemplateHintCycle.h"
+#include "server/rules/DdzTableFixture.h"
 
 #include <algorithm>
 #include <random>

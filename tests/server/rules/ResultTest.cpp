@@ -1,7 +1,6 @@
-#include "server/rules/DdzTableFixture.h"
-
 #include "cards/CardNotation.h"
 #include "rules/DdzResult.h"
+#include "server/rules/DdzTableFixture.h"
 
 #include <numeric>
 

@@ -1,6 +1,5 @@
-#include "server/rules/DdzTableFixture.h"
-
 #include "cards/TemplateGameLogicProc.h"
+#include "server/rules/DdzTableFixture.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The task of a game and the game scene a viewer receives: what each viewer may see of the hands and the
 // bottom cards, and which seats finished the task.
-#include "server/rules/DdzTableFixture.h"
-
 #include "cards/CardNotation.h"
 #include "gamemodel/TemplateGameReader.h"
 #include "gamemodel/TemplateGameRuleMgr.h"
 #include "gamemodel/TemplateGameStateMgr.h"
 #include "rules/DdzScene.h"
+#include "server/rules/DdzTableFixture.h"
 
 #include <algorithm>
 

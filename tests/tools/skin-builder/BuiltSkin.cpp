@@ -1,6 +1,7 @@
 #include "tools/skin-builder/BuiltSkin.h"
 
 #include <QByteArray>
+
 #include <stdexcept>
 
 namespace {

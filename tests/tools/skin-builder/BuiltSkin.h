@@ -3,13 +3,13 @@
 // files.
 #pragma once
 
-#include "skin-builder/SkinScheme.h"
-
 #include "resources/TemplatePicConfigMgr.h"
+#include "skin-builder/SkinScheme.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>

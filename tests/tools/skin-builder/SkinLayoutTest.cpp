@@ -2,10 +2,10 @@
 // everything lies inside the 1024 x 734 window, and the things that show at the same time do not cover
 // one another; the texts and digits the controls draw fit on their pictures.
 #include "skin-builder/SkinLayout.h"
-#include "tools/skin-builder/BuiltSkin.h"
 
 #include "base/GbkText.h"
 #include "resources/TemplatePicConfigText.h"
+#include "tools/skin-builder/BuiltSkin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 // The packs hold what the table's loading steps read, with the counts and tile grids they demand, and the
 // table's own image manager loads them.
-#include "tools/skin-builder/BuiltSkin.h"
-
 #include "resources/TemplateImageResMgr.h"
+#include "tools/skin-builder/BuiltSkin.h"
 
 #include <gtest/gtest.h>
 

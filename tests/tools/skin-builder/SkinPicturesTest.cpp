@@ -1,8 +1,8 @@
 // Pictures whose exact pixels matter to the table: the key colour that shapes the window, the icon's
 // transparent corner, the faces the host lends, and a build that repeats itself byte for byte.
-#include "tools/skin-builder/BuiltSkin.h"
 #include "skin-builder/SkinGeometry.h"
 #include "skin-builder/SkinPackBuilder.h"
+#include "tools/skin-builder/BuiltSkin.h"
 
 #include <gtest/gtest.h>
 

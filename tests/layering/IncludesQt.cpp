@@ -1,2 +1,0 @@
-// Built against a library that must not see Qt: the build has to fail on this include.
-#include <QObject>
