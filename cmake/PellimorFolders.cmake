@@ -18,7 +18,7 @@ function(pellimor_folder_includes Target)
 endfunction()
 
 # The libraries that must build without Qt: the game server links them. Each registers itself here, and
-# tests/layering checks that none of them can include a Qt header or one of our Qt libraries' headers.
+# tests/conventions checks that none of them can include a Qt header or one of our Qt libraries' headers.
 set_property(GLOBAL PROPERTY PELLIMOR_QT_FREE_LIBRARIES "")
 function(pellimor_qt_free Target)
   set_property(GLOBAL APPEND PROPERTY PELLIMOR_QT_FREE_LIBRARIES ${Target})

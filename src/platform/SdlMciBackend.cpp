@@ -1,8 +1,8 @@
 #include "platform/SdlMciBackend.h"
 
 #include <SDL.h>
-
 #include <SDL_mixer.h>
+
 #include <algorithm>
 
 namespace {

@@ -36,3 +36,13 @@ void TCustomPluginDialog::keyPressEvent(QKeyEvent* Event) {
         TLovelyPanel::keyPressEvent(Event);
     }
 }
+
+int TCustomPluginDialog::Ask(const TRoomQuestion& Question) {
+    SetMode(Question.TwoButtons ? TwoButtons : OneButton);
+    setWindowTitle(QString::fromStdString(Question.Title));
+    SetMessage(Question.Message);
+    SetButton1Caption(Question.Button1);
+    SetButton2Caption(Question.Button2);
+    SetLifeCount(Question.LifeCount);
+    return ShowModal();
+}

@@ -4,6 +4,7 @@
 
 #include "controls/LovelyPanel.h"
 #include "plugin/PluginPanel.h"
+#include "plugin/RoomMessages.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     // Shows the dialog over its form (result 1 at once when it has none), gives the focus back afterwards
     // and clears the message.
     int ShowModal() override;
+    // Asks the question modally: sets mode, title, message, captions and life count, and shows the dialog.
+    int Ask(const TRoomQuestion& Question);
+    // Whether a result is the player's consent (1 or 6).
+    static bool Consented(int Result) { return Result == 1 || Result == 6; }
     // Ends a dialog that is on screen with result 3.
     void Finalize() override { SetModalResult(3); }
 

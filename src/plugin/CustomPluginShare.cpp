@@ -13,71 +13,30 @@
 #include "plugin/NumberedAlias.h"
 #include "plugin/PluginComServer.h"
 #include "plugin/PluginCommandDispatcher.h"
+#include "plugin/PluginTableSession.h"
 #include "plugin/PluginText.h"
 #include "plugin/PluginUserMenu.h"
 #include "plugin/RoomMessages.h"
 
-#include <QBitmap>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFileInfo>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 namespace {
 
-// Class of the marker that tells a second copy of the table that this table is taken.
-constexpr char MarkerClass[] = "T1A55E3";
-constexpr std::size_t MaxChatBytes = 200;
-constexpr std::size_t MaxBroadcastLength = 80;
 constexpr std::size_t MaxBulletinBytes = 2049;
-constexpr int QuitLifeCount = 30;
 constexpr std::int64_t ResultLineCategory = 6;
 constexpr std::int64_t SystemLineCategory = 7;
 constexpr std::int64_t RoomMessageCategory = 8;
 constexpr std::int64_t ShoutCategory = 10;
 
-bool Consented(int Result) {
-    return Result == 1 || Result == 6;
-}
-
-std::string WithTrailingSlash(std::string Folder) {
-    if (!Folder.empty() && Folder.back() != '/') Folder += '/';
-    return Folder;
-}
-
-std::string Quoted(const std::string& Name) {
-    return "\"" + Name + "\"";
-}
-
-std::string HexText(std::int64_t Value) {
-    char Text[20];
-    std::snprintf(Text, sizeof Text, "%llX", static_cast<unsigned long long>(Value));
-    return Text;
-}
-
-std::vector<std::string> Words(const std::string& Text) {
-    std::vector<std::string> Result;
-    for (std::size_t Pos = 0; Pos < Text.size();) {
-        const std::size_t Start = Text.find_first_not_of(' ', Pos);
-        if (Start == std::string::npos) break;
-        const std::size_t End = std::min(Text.find(' ', Start), Text.size());
-        Result.push_back(Text.substr(Start, End - Start));
-        Pos = End;
-    }
-    return Result;
-}
-
 } // namespace
 
 TCustomPluginShare::TCustomPluginShare(QObject* Owner)
     : QObject(Owner), FOwnerForm(qobject_cast<QWidget*>(Owner)),
-      FUserMenu(std::make_unique<TPluginUserMenu>()), FTickSource(GetTickCount),
+      FUserMenu(std::make_unique<TPluginUserMenu>()), FChatRules(GetTickCount), FConfirmations(*this),
       FModuleFolder(ModuleFolder()) {
     FUserMenu->OnItemClick = [this](int Item) { ReportingCall([&] { UserMenuClick(Item); }); };
     FClassID = TPluginComServer::ClassID();
@@ -152,78 +111,11 @@ void TCustomPluginShare::SetInterface(IVeylOpenInterfaceReq* Host) {
 void TCustomPluginShare::StartPlugin(const std::string& Title, const std::string& NickName,
                                      std::int64_t Cookie, std::int64_t FormHandle, std::int64_t UserID,
                                      std::uint16_t Face) {
-    FLastBroadcastTick = FTickSource();
-    FCookie = Cookie;
-    FFormHandle = FormHandle;
-    FOwnUserID = UserID;
-    FOwnNickName = NickName;
-    FClosed = false;
-    FOwnSeated = 0;
-    FOwnSeat = 0;
-
-    if (FHost) {
-        std::array<char, 260> Folder{};
-        OleCheck(FHost->GetHostFolder(FCookie, Folder.data()));
-        Folder.back() = '\0';
-        FHostFolder = WithTrailingSlash(GbkToUtf8(Folder.data()));
-    }
-    const std::string ClassIdText = GUIDToString(FClassID);
-    FFaceBigFolder = FHostFolder + "Face/Big/";
-    FPluginFolder = WithTrailingSlash(FModuleFolder);
-    FSoundFolder = FPluginFolder + "Sound/" + ClassIdText + "/";
-    FImageFolder = FPluginFolder + "Image/" + ClassIdText + "/";
-    if (FHost) OleCheck(FHost->GetFaceImages(FCookie, &FFaceImages));
-
-    FOptionFile = std::make_unique<TIniFile>(FPluginFolder + ClassIdText + ".ini");
-    LoadOptions();
-    LoadIcon();
-    FLevels.Load(*FOptionFile);
-
-    ForEachPanel(&TPluginPanel::Initialize);
-    if (OnInitialize) OnInitialize(this);
-    GuardAgainstSecondCopy();
-}
-
-void TCustomPluginShare::LoadIcon() {
-    if (!FOwnerForm) return;
-    const QString File = QString::fromStdString(FImageFolder + FIconName + ".bmp");
-    QImage Picture;
-    if (!QFileInfo(File).isFile() || !Picture.load(File) || Picture.isNull()) return;
-    const QColor Transparent = Picture.pixelColor(0, Picture.height() - 1);
-    QPixmap Icon = QPixmap::fromImage(Picture.scaled(32, 32));
-    Icon.setMask(Icon.createMaskFromColor(Transparent));
-    FOwnerForm->setWindowIcon(QIcon(Icon));
-}
-
-void TCustomPluginShare::GuardAgainstSecondCopy() {
-    FMarkerText = GUIDToString(FClassID) + "-" + HexText(FCookie);
-    FMarkerWindow = TMarkerWindow::Create(MarkerClass, FMarkerText);
-    if (FMarkerWindow) {
-        FSetupAcknowledged = false;
-        SendEnterTable();
-        return;
-    }
-    FBlocked = true;
-    if (FPluginDialog) {
-        PlaySound("Public_Error.wav");
-        const QPointer<TCustomPluginShare> Self(this);
-        AskDialog(TCustomPluginDialog::OneButton, "作弊嫌疑", "同一桌不可启动两个号,您不能坐在这里！", "退出",
-                  "取消", 10);
-        if (!Self) return;
-    }
-    ClosePlugin();
+    TPluginTableSession(*this).Start(NickName, Cookie, FormHandle, UserID);
 }
 
 void TCustomPluginShare::ClosePlugin() {
-    if (FClosed) return;
-    FFaceImages = nullptr;
-    PlaySound("Public_Exit.wav");
-    FClosed = true;
-    SendLeave();
-    SaveOptions();
-    ForEachPanel(&TPluginPanel::Finalize);
-    if (OnFinialize) OnFinialize(this);
-    if (FHost) OleCheck(FHost->CloseTable(FCookie));
+    TPluginTableSession(*this).Close();
 }
 
 void TCustomPluginShare::DoCommand(TBytes Packet) {
@@ -252,70 +144,16 @@ void TCustomPluginShare::UpdateUserInfo(std::int64_t UserID, const std::string& 
 }
 
 bool TCustomPluginShare::CloseQuery() {
-    if (!FPluginDialog || !FPluginClient) {
-        ClosePlugin();
-        return false;
-    }
-    if (FCloseQuerying || FPluginDialog->Busy()) return false;
-    std::string Text = "您确定真的要退出游戏吗？";
-    if (!NeedsQuitConfirmation(Text)) {
-        ClosePlugin();
-        return false;
-    }
-    const QPointer<TCustomPluginShare> Self(this);
-    FCloseQuerying = true;
-    int Result = 0;
-    try {
-        Result = AskDialog(TCustomPluginDialog::TwoButtons, "警告", Text, "退出", "不退出", QuitLifeCount);
-    } catch (...) {
-        if (Self) FCloseQuerying = false;
-        throw;
-    }
-    if (!Self) return false;
-    FCloseQuerying = false;
-    if (Consented(Result)) ClosePlugin();
+    if (FConfirmations.ConfirmQuit()) ClosePlugin();
     return false;
 }
 
-bool TCustomPluginShare::NeedsQuitConfirmation(std::string& Text) const {
-    const TPluginTableSetup& Setup = FPluginClient->TableSetup();
-    const bool Free = FOwnSeated == 0 || FPluginClient->CanLeaveFreely() ||
-                      (Setup.MatchMode == 0 && Setup.LeaveRule1 == 0 && Setup.LeaveRule2 == 0);
-    if (Free) return false;
-    const std::string Deduction = "\r\n将会扣除您的" + ScoreName() + "或" + BeanName() + "! ";
-    if (Setup.MatchMode != 0) {
-        Text = "正在比赛中，您确定要退出比赛吗？";
-        return true;
-    }
-    if (FGameRunning && Setup.FreeLeave == 0) {
-        Text = "正在游戏中,如果您现在退出," + Deduction;
-        return true;
-    }
-    if (FPluginClient->HasPlayedEnough(FOwnUserID)) return !FPluginClient->GetLeaveWarning(Text);
-    Text = "您已经玩" + std::to_string(FPluginClient->GamesPlayed(FOwnUserID)) + "局,未玩满" +
-           std::to_string(FPluginClient->MinGames()) + "局,退出" + Deduction;
-    return true;
-}
-
-int TCustomPluginShare::AskDialog(std::uint8_t Mode, const std::string& Title, const std::string& Message,
-                                  const std::string& Button1, const std::string& Button2, int LifeCount) {
-    TCustomPluginDialog* Dialog = FPluginDialog;
-    Dialog->SetMode(Mode);
-    Dialog->setWindowTitle(QString::fromStdString(Title));
-    Dialog->SetMessage(Message);
-    Dialog->SetButton1Caption(Button1);
-    Dialog->SetButton2Caption(Button2);
-    Dialog->SetLifeCount(LifeCount);
-    return Dialog->ShowModal();
+bool TCustomPluginShare::CloseQuerying() const {
+    return FConfirmations.Querying();
 }
 
 void TCustomPluginShare::ShowPrompt(const std::string& Text) {
-    if (!FPluginDialog || FPluginDialog->Busy()) return;
-    try {
-        AskDialog(TCustomPluginDialog::OneButton, "提示", Text, "确定", "取消", 3);
-    } catch (...) {
-        // A prompt that cannot be shown is not worth more than the prompt itself.
-    }
+    FConfirmations.Prompt(Text);
 }
 
 // ---- Handlers of the commands
@@ -351,7 +189,7 @@ void TCustomPluginShare::DoUserFlag(std::uint8_t Value) {
 
 void TCustomPluginShare::DoGameStart() {
     if (!FGameRunning) {
-        ShowChatText("****游戏开始****", RoomMessageCategory);
+        ShowChatText(TRoomMessages::GameStartLine(), RoomMessageCategory);
         PlaySound("Start.wav");
     }
     FGameRunning = true;
@@ -360,7 +198,7 @@ void TCustomPluginShare::DoGameStart() {
 }
 
 void TCustomPluginShare::DoGameEnd() {
-    if (FGameRunning) ShowChatText("****游戏结束****", RoomMessageCategory);
+    if (FGameRunning) ShowChatText(TRoomMessages::GameEndLine(), RoomMessageCategory);
     PlaySound("GameOver.wav");
     FGameRunning = false;
     if (FPluginClient) FPluginClient->OnGameEnd();
@@ -503,13 +341,13 @@ void TCustomPluginShare::DoUserList(std::span<const STRU_PLUGIN_USERINFO> Users)
 void TCustomPluginShare::DoUserEnter(const STRU_PLUGIN_USERINFO& User) {
     if (FindUser(User.UserID)) DoUserLeave(User.UserID);
     TakeUser(User);
-    ShowSystemMessage(false, Quoted(UserDisplayName(User.UserID)) + "进入房间");
+    ShowSystemMessage(false, TRoomMessages::EnteredRoom(UserDisplayName(User.UserID)));
     if (FPluginClient) FPluginClient->OnUserEnter(User);
     if (FPluginUser) FPluginUser->OnUserEnter(User);
     if (User.UserID == FOwnUserID) return;
     if (const STRU_PLUGIN_USERINFO* Watched = FUsers.WatchedAt(User.Seat, User.UserID))
-        ShowSystemMessage(false, Quoted(UserDisplayName(User.UserID)) + "正在旁观" +
-                                     Quoted(UserDisplayName(Watched->UserID)));
+        ShowSystemMessage(
+            false, TRoomMessages::Watching(UserDisplayName(User.UserID), UserDisplayName(Watched->UserID)));
 }
 
 void TCustomPluginShare::DoUserLeave(std::int64_t UserID) {
@@ -520,7 +358,7 @@ void TCustomPluginShare::DoUserLeave(std::int64_t UserID) {
         if (User.Seated != 0) DoUserStandUp(User.Seat, UserID);
         const std::string Name =
             IsUserInfoHidden() ? TRoomMessages::SeatLabel(User.Seat) : ShownNickName(User.NickName);
-        ShowSystemMessage(false, Quoted(Name) + "离开房间");
+        ShowSystemMessage(false, TRoomMessages::LeftRoom(Name));
         FUsers.MoveToLeft(UserID);
     }
     if (UserID == FOwnUserID) ClosePlugin();
@@ -551,8 +389,8 @@ void TCustomPluginShare::DoGameResult(std::uint8_t Kind, std::span<const TPlugin
     std::string ScoreLines, BeanLines;
     if (Kind != 2) {
         const TPluginTableSetup& Setup = FPluginClient->TableSetup();
-        if (Setup.ScoreLines > 0) ScoreLines = "本局" + ScoreName() + ":";
-        if (Setup.BeanLines > 0) BeanLines = "本局" + BeanName() + ":";
+        if (Setup.ScoreLines > 0) ScoreLines = TRoomMessages::ResultHeader(ScoreName());
+        if (Setup.BeanLines > 0) BeanLines = TRoomMessages::ResultHeader(BeanName());
         if (ScoreLines.empty() && BeanLines.empty()) return;
     }
     const bool CountsGames = Kind == 1 && Entries.size() > 1;
@@ -586,29 +424,12 @@ void TCustomPluginShare::DoGameResult(std::uint8_t Kind, std::span<const TPlugin
 
 // ---- Chat
 
-std::optional<std::string> TCustomPluginShare::FilterText(const std::string& Text) {
-    const std::string Gbk = Utf8ToGbk(Text);
-    std::vector<char> Buffer(Gbk.size() + 10, '\0');
-    char* Filtered = Buffer.data();
-    auto Length = static_cast<std::int32_t>(Buffer.size());
-    OleCheck(
-        FHost->FilterText(FCookie, Gbk.c_str(), static_cast<std::int32_t>(Gbk.size()), &Filtered, &Length));
-    if (Length < 1 || !Filtered) return std::nullopt;
-    // The host's answer in our own buffer never runs past it.
-    auto Size = static_cast<std::size_t>(Length);
-    if (Filtered == Buffer.data()) Size = std::min(Size, Buffer.size());
-    return GbkToUtf8(std::string_view(Filtered, Size));
-}
-
 void TCustomPluginShare::ShowChatText(const std::string& Text, std::int64_t Sender) {
     if (!FHost) return;
-    std::optional<std::string> Line = FilterText(Text);
+    std::optional<std::string> Line = TPluginChatRules::Filter(*FHost, FCookie, Text);
     if (!Line) return;
-    // Everything from the first "&" on names the sound of a chat action.
-    if (const std::size_t Action = Line->find('&'); Action != std::string::npos) {
-        const std::string Sound =
-            FOptionFile ? FOptionFile->ReadString("ActionSound", Line->substr(Action), "") : "";
-        Line->resize(Action);
+    if (const std::string Action = TPluginChatRules::TakeActionSound(*Line); !Action.empty()) {
+        const std::string Sound = FOptionFile ? FOptionFile->ReadString("ActionSound", Action, "") : "";
         if (!Sound.empty()) PlaySound(Sound);
     }
     if (Sender > LastLineCategory && Sender != FOwnUserID) PlaySound("Public_Information.wav");
@@ -616,31 +437,18 @@ void TCustomPluginShare::ShowChatText(const std::string& Text, std::int64_t Send
     if (FPluginChat) FPluginChat->AddLine(*Line, Sender);
 }
 
-void TCustomPluginShare::ShowSystemLine(const std::string& Text) {
-    ShowChatText(Text, SystemLineCategory);
-}
-
 bool TCustomPluginShare::RenderChatAction(std::string& Text) const {
-    if (Text.find('&') == std::string::npos || !FOptionFile) return false;
-    const std::vector<std::string> Typed = Words(Text);
-    if (Typed.empty()) return false;
-    const std::string Template = FOptionFile->ReadString("Action", Typed[0], "");
-    if (Template.empty()) return false;
-    const std::string Target =
-        Typed.size() > 1 ? UserDisplayName(TRoomMessages::ActionTargetID(Typed[1])) : std::string("大家");
-    if (Target.find('<') == std::string::npos)
-        Text = TRoomMessages::ActionLine(Template, FOwnNickName, Target);
-    return true;
+    return TPluginChatRules::RenderAction(Text, FOptionFile.get(), FOwnNickName,
+                                          [this](std::int64_t UserID) { return UserDisplayName(UserID); });
 }
 
 void TCustomPluginShare::SendChat(const std::string& Text) {
     if (FBlocked) return;
-    std::string Line = Text;
+    std::string Rendered = Text;
     // The typed text of an action rides along, so receivers find its sound.
-    const std::string Suffix = RenderChatAction(Line) ? Text : "";
-    if (Line.empty()) return;
-    Line = CutToGbkBytes(Line, MaxChatBytes) + Suffix;
-    if (!FHost) return;
+    const std::string Suffix = RenderChatAction(Rendered) ? Text : "";
+    if (Rendered.empty() || !FHost) return;
+    const std::string Line = TPluginChatRules::ChatLine(Rendered, Suffix);
     SendFrame(0, TPluginFrameWriter::TableText(FOwnUserID, TPluginFrame::Chat, Line));
     if (OnChatText) OnChatText(this, FOwnUserID, Line);
     ShowChatText(Line, FOwnUserID);
@@ -651,32 +459,11 @@ int TCustomPluginShare::SendBroadcast(const std::string& Text) {
         if (FBlocked) return 1;
         std::string Line = Text;
         RenderChatAction(Line);
-        if (Line.find('\x07') != std::string::npos) Line.erase(0, 1);
-        if (Line.empty()) return 1;
-        Line = CutToGbkBytes(Line, MaxChatBytes);
-        if (Line.find("http:") != std::string::npos || Line.find("www.") != std::string::npos) {
-            ShowSystemLine("无效广播信息,请重新输入!");
-            return 1;
-        }
-        if (Line == FLastBroadcastText) {
-            ShowSystemLine("不可重复相同广播信息,请重新输入!");
-            return 1;
-        }
-        if (!FHost) return 1;
-        if (Utf16Length(Line) > MaxBroadcastLength) {
-            ShowSystemLine("广播信息不能超过80个字符！");
-            return 1;
-        }
-        const std::uint32_t Now = FTickSource();
-        const std::int64_t Elapsed = static_cast<std::uint32_t>(Now - FLastBroadcastTick);
-        if ((5000 - Elapsed) / 1000 > 0) {
-            ShowSystemLine("不能频繁发送广播信息!");
-            return 1;
-        }
-        FLastBroadcastTick = Now;
-        FLastBroadcastText = Line;
+        const TPluginChatRules::TBroadcast Broadcast = FChatRules.PrepareBroadcast(Line, FHost != nullptr);
+        if (!Broadcast.Refusal.empty()) ShowChatText(Broadcast.Refusal, SystemLineCategory);
+        if (!Broadcast.Accepted) return 1;
         SendFrame(0, TPluginFrameWriter::TableText(FOwnUserID, TPluginFrame::Shout,
-                                                   "[" + FOwnNickName + "]:" + Line));
+                                                   "[" + FOwnNickName + "]:" + Broadcast.Line));
         return 0;
     } catch (...) {
         return 1;
@@ -697,13 +484,7 @@ void TCustomPluginShare::SendTableFrame(std::uint8_t Sub, TBytes Payload, std::i
 void TCustomPluginShare::RequestSeat(std::uint8_t Seat, std::uint8_t Seated) {
     if (FBlocked) return;
     if (Seated == FOwnSeated && Seat == FOwnSeat) return;
-    if (Seated == 0 && FPluginDialog) {
-        if (FPluginDialog->Busy()) return;
-        const QPointer<TCustomPluginShare> Self(this);
-        const int Result = AskDialog(TCustomPluginDialog::TwoButtons, "确认", "您确定真的要离开位置吗？",
-                                     "退出", "不退出", QuitLifeCount);
-        if (!Self || !Consented(Result)) return;
-    }
+    if (Seated == 0 && !FConfirmations.ConfirmLeaveSeat()) return;
     SendFrame(0, TPluginFrameWriter::SeatRequest(Seat, Seated));
 }
 
@@ -822,13 +603,13 @@ void TCustomPluginShare::SetChatDisabled(std::uint8_t Value) {
 }
 
 std::string TCustomPluginShare::BeanName() const {
-    return FPluginClient ? FPluginClient->BeanName() : "游戏豆";
+    return FPluginClient ? FPluginClient->BeanName() : TRoomMessages::DefaultBeanName();
 }
 std::string TCustomPluginShare::CoinName() const {
-    return FPluginClient ? FPluginClient->CoinName() : "吧币";
+    return FPluginClient ? FPluginClient->CoinName() : TRoomMessages::DefaultCoinName();
 }
 std::string TCustomPluginShare::ScoreName() const {
-    return FPluginClient ? FPluginClient->ScoreName() : "积分";
+    return FPluginClient ? FPluginClient->ScoreName() : TRoomMessages::DefaultScoreName();
 }
 
 // ---- User pop-up menu
@@ -871,7 +652,6 @@ void TCustomPluginShare::UserMenuClick(int Item) {
 void TCustomPluginShare::ToggleBlock() {
     const bool Blocking = FUserMenu->ToggleBlockMark();
     FBlockTable[BlockSlot(FMenuUserID)] = Blocking ? FMenuUserID : 0;
-    const std::string Name = Quoted(UserDisplayName(FMenuUserID));
-    ShowSystemMessage(false,
-                      Blocking ? "您已屏蔽玩家" + Name + "的信息" : "您已恢复显示玩家" + Name + "的信息");
+    const std::string Name = UserDisplayName(FMenuUserID);
+    ShowSystemMessage(false, Blocking ? TRoomMessages::Blocked(Name) : TRoomMessages::Unblocked(Name));
 }

@@ -4,6 +4,9 @@
 // outgoing message into the frame the host expects. It also owns the per-table option file, the level
 // table, the user pop-up menu and the guard against two copies at one table.
 //
+// The chat rules, the questions asked before acting for the player, and the start and close of the table
+// live in units of their own behind the hub (PluginChatRules, PluginConfirmations, PluginTableSession).
+//
 // The hub is a non-visual component owned by the table form. Panels are linked by the form; each link
 // turns to null by itself when its panel is destroyed. Texts are UTF-8 here; they become GBK where they
 // cross to the host or into a frame.
@@ -23,6 +26,8 @@
 #include "plugin/CustomPluginScore.h"
 #include "plugin/CustomPluginTip.h"
 #include "plugin/CustomPluginUser.h"
+#include "plugin/PluginChatRules.h"
+#include "plugin/PluginConfirmations.h"
 #include "plugin/PluginLevels.h"
 #include "plugin/PluginUserList.h"
 
@@ -191,11 +196,11 @@ public:
     bool NeedShout() const { return FNeedShout; }
     bool MenuEnabled() const { return FMenuEnabled; }
     void SetMenuEnabled(bool Value) { FMenuEnabled = Value; }
-    bool CloseQuerying() const { return FCloseQuerying; }
+    bool CloseQuerying() const;
     bool SetupAcknowledged() const { return FSetupAcknowledged; }
     void SetSetupAcknowledged(bool Value) { FSetupAcknowledged = Value; }
     const std::string& MarkerText() const { return FMarkerText; }
-    const std::string& LastBroadcastText() const { return FLastBroadcastText; }
+    const std::string& LastBroadcastText() const { return FChatRules.LastBroadcastText(); }
     IFaceImageList* FaceImages() const { return FFaceImages; }
     const GUID& ClassID() const { return FClassID; }
     const std::string& HostFolder() const { return FHostFolder; }
@@ -217,13 +222,15 @@ public:
 
     // The clock of the broadcast interval, in milliseconds (32-bit, wrapping); the system tick count
     // unless another is given.
-    using TTickSource = std::function<std::uint32_t()>;
-    void SetTickSource(TTickSource Source) { FTickSource = std::move(Source); }
+    using TTickSource = TPluginChatRules::TTickSource;
+    void SetTickSource(TTickSource Source) { FChatRules.SetTickSource(std::move(Source)); }
     // The folder the table's own files (options, sounds, pictures) are taken from at start; the module
     // file's folder unless another is given.
     void SetModuleFolder(std::string Folder) { FModuleFolder = std::move(Folder); }
 
 private:
+    friend class TPluginTableSession;
+
     template <typename TPanel> void Link(QPointer<TPanel>& Field, TPanel* Panel);
     // Runs a step of start-up or shut-down on the linked panels, in their fixed order.
     void ForEachPanel(void (TPluginPanel::*Step)());
@@ -232,19 +239,8 @@ private:
     void SendTableFrame(std::uint8_t Sub, TBytes Payload, std::int64_t Target);
     // Adds a user to the room: a seated newcomer takes his seat from whoever held it.
     void TakeUser(const STRU_PLUGIN_USERINFO& User);
-    // The text as the host's filter lets it through; nothing when the host drops it.
-    std::optional<std::string> FilterText(const std::string& Text);
-    void ShowSystemLine(const std::string& Text);
-    // The chat action of a typed text: when its action word has a template, Text becomes the rendered
-    // line (unless the target's name holds a "<") and the answer is true.
+    // The chat action of a typed text with the option file's templates and the room's names.
     bool RenderChatAction(std::string& Text) const;
-    // Shows the dialog panel modally and returns its result.
-    int AskDialog(std::uint8_t Mode, const std::string& Title, const std::string& Message,
-                  const std::string& Button1, const std::string& Button2, int LifeCount);
-    // Whether leaving costs the seated player so that he must confirm; Text becomes the question.
-    bool NeedsQuitConfirmation(std::string& Text) const;
-    void GuardAgainstSecondCopy();
-    void LoadIcon();
     void UserMenuClick(int Item);
     void ToggleBlock();
     static std::size_t BlockSlot(std::int64_t UserID);
@@ -283,14 +279,12 @@ private:
     std::string FMarkerText;
     std::unique_ptr<TIniFile> FOptionFile;
     bool FBlocked = false;
-    std::uint32_t FLastBroadcastTick = 0;
-    std::string FLastBroadcastText;
-    bool FCloseQuerying = false;
+    TPluginChatRules FChatRules;
+    TPluginConfirmations FConfirmations;
     bool FSetupAcknowledged = false;
     TPluginUserList FUsers;
     TPluginLevels FLevels;
     std::int64_t FFormHandle = 0;
     TBytes FCommand;
-    TTickSource FTickSource;
     std::string FModuleFolder;
 };

@@ -21,7 +21,113 @@ void ReplaceAll(std::string& Text, std::string_view From, std::string_view To) {
         Text.replace(Pos, From.size(), To);
 }
 
+std::string Quoted(const std::string& Name) {
+    return "\"" + Name + "\"";
+}
+
+std::string Deduction(const std::string& ScoreName, const std::string& BeanName) {
+    return "\r\n将会扣除您的" + ScoreName + "或" + BeanName + "! ";
+}
+
 } // namespace
+
+TRoomQuestion TRoomMessages::SecondCopyQuestion() {
+    return {false, "作弊嫌疑", "同一桌不可启动两个号,您不能坐在这里！", "退出", "取消", 10};
+}
+
+TRoomQuestion TRoomMessages::QuitQuestion(const std::string& Message) {
+    return {true, "警告", Message, "退出", "不退出", 30};
+}
+
+TRoomQuestion TRoomMessages::LeaveSeatQuestion() {
+    return {true, "确认", "您确定真的要离开位置吗？", "退出", "不退出", 30};
+}
+
+TRoomQuestion TRoomMessages::Prompt(const std::string& Message) {
+    return {false, "提示", Message, "确定", "取消", 3};
+}
+
+std::string TRoomMessages::QuitPlainText() {
+    return "您确定真的要退出游戏吗？";
+}
+
+std::string TRoomMessages::QuitMatchText() {
+    return "正在比赛中，您确定要退出比赛吗？";
+}
+
+std::string TRoomMessages::QuitRunningGameText(const std::string& ScoreName, const std::string& BeanName) {
+    return "正在游戏中,如果您现在退出," + Deduction(ScoreName, BeanName);
+}
+
+std::string TRoomMessages::QuitTooFewGamesText(std::int32_t Played, std::int32_t Minimum,
+                                               const std::string& ScoreName, const std::string& BeanName) {
+    return "您已经玩" + std::to_string(Played) + "局,未玩满" + std::to_string(Minimum) + "局,退出" +
+           Deduction(ScoreName, BeanName);
+}
+
+std::string TRoomMessages::GameStartLine() {
+    return "****游戏开始****";
+}
+
+std::string TRoomMessages::GameEndLine() {
+    return "****游戏结束****";
+}
+
+std::string TRoomMessages::ResultHeader(const std::string& ValueName) {
+    return "本局" + ValueName + ":";
+}
+
+std::string TRoomMessages::EnteredRoom(const std::string& Name) {
+    return Quoted(Name) + "进入房间";
+}
+
+std::string TRoomMessages::LeftRoom(const std::string& Name) {
+    return Quoted(Name) + "离开房间";
+}
+
+std::string TRoomMessages::Watching(const std::string& Name, const std::string& Watched) {
+    return Quoted(Name) + "正在旁观" + Quoted(Watched);
+}
+
+std::string TRoomMessages::Blocked(const std::string& Name) {
+    return "您已屏蔽玩家" + Quoted(Name) + "的信息";
+}
+
+std::string TRoomMessages::Unblocked(const std::string& Name) {
+    return "您已恢复显示玩家" + Quoted(Name) + "的信息";
+}
+
+std::string TRoomMessages::BroadcastWithLink() {
+    return "无效广播信息,请重新输入!";
+}
+
+std::string TRoomMessages::BroadcastRepeated() {
+    return "不可重复相同广播信息,请重新输入!";
+}
+
+std::string TRoomMessages::BroadcastTooLong() {
+    return "广播信息不能超过80个字符！";
+}
+
+std::string TRoomMessages::BroadcastTooOften() {
+    return "不能频繁发送广播信息!";
+}
+
+std::string TRoomMessages::ActionEveryone() {
+    return "大家";
+}
+
+std::string TRoomMessages::DefaultBeanName() {
+    return "游戏豆";
+}
+
+std::string TRoomMessages::DefaultCoinName() {
+    return "吧币";
+}
+
+std::string TRoomMessages::DefaultScoreName() {
+    return "积分";
+}
 
 std::string TRoomMessages::SeatLabel(int Seat) {
     return "方位" + std::to_string(Seat + 1) + "用户";
