@@ -82,6 +82,9 @@ constexpr std::array<std::string_view, 18> RankNames = {"",  "A",  "2", "3", "4"
 
 void CopyCards(std::span<const TGameCard> Source, TGameCardAry& Dest);
 bool IsValidSeat(std::int32_t Seat);
+// Where a seat sits as the local player sees the table: 0 the local seat, 1 the next seat, 2 the seat after
+// it. Both seats 0 ... 2.
+std::int32_t ViewPosition(std::int32_t Seat, std::int32_t LocalSeat);
 // True when every card is a card back; true for an empty array.
 bool AllCardBacks(std::span<const TGameCard> Cards);
 void ClearCardType(TCardTypeInfo& Info);

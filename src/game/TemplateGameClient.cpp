@@ -290,7 +290,11 @@ void TTemplateGameClient::RequestTrust(std::uint8_t On) {
     if (!Local) return;
     const std::uint8_t Trust = Local->GameInfo.TrustState;
     if (On != Trust && Trust < TrustLocked) Send(TPacketQuestTrust{OwnSeat(), On});
-    if (Trust == TrustLocked && FView) FView->ShowSystemHint(TrustLockedHint);
+    if (Trust == TrustLocked) ShowLocalHint(TrustLockedHint);
+}
+
+void TTemplateGameClient::ShowLocalHint(const std::string& Key) {
+    if (FView) FView->ShowSystemHint(Key);
 }
 
 // ---- Seat manager's owner

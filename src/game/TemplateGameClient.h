@@ -58,6 +58,8 @@ public:
     void SendShowCardsAnswer(bool Show);
     // On: 1 switches trustee on, 0 off. Not while the server holds it locked, which the player is told.
     void RequestTrust(std::uint8_t On);
+    // The hint of the key in section "SysHintMsg" in the local hint bubble.
+    void ShowLocalHint(const std::string& Key);
 
     // Finds the local seat (nothing without it), lays the table out for it the first time, and refreshes
     // the view.

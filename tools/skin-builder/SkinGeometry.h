@@ -70,7 +70,7 @@ struct TSkinGeometry {
     static constexpr QSize DialogClose{20, 20};
 
     // Result panel and top list.
-    static constexpr QSize ScorePanel{440, 284};
+    static constexpr QSize ScorePanel{500, 284};
     static constexpr QSize ResultTitle{200, 56};
     static constexpr QSize MultiLabel{90, 24};
     static constexpr QSize SignedDigit{14, 20};

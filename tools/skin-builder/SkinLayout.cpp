@@ -366,11 +366,12 @@ void ResultAndLists(TTemplatePicConfig& C, const TSkinScheme& S) {
     Score.MultiNumPos = Pos(196, 108);
     Score.MultiNumCfg = {Tile(G::SignedDigit, G::StripGap), 1, 0};
     Score.NickName = Pos(224, 108);
-    Score.NickNameWidth = 88;
+    Score.NickNameWidth = 104;
     Score.NickNameFont = Font(S.PanelText, 9, false);
     Score.SelfNickNameFont = Font(QColor(255, 214, 96), 9, true);
-    Score.IsWinOrLosePos = Pos(316, 103);
-    Score.ScorePos = Pos(424, 108);
+    // Room right of the flags for a change of seven digits and its sign.
+    Score.IsWinOrLosePos = Pos(Score.NickName.Left + Score.NickNameWidth + 4, 103);
+    Score.ScorePos = Pos(G::ScorePanel.width() - 16, 108);
     Score.ItemInterval = 32;
     Score.ScoreNumCfg = {Tile(G::SignedDigit, G::StripGap), 1, 0};
     Score.RecentPlayCount.Rect = Rect(QPoint(24, 240), G::RecentBack);
