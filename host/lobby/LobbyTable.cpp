@@ -41,8 +41,10 @@ bool IsGameEnd(std::span<const std::uint8_t> Frame) {
 TLobbyTable::TLobbyTable(TPluginModule& Module, THostLink& Link, const TLobbyOptions& Options, TPrint Print,
                          TFinished Finished)
     : FModule(Module), FLink(Link), FOptions(Options), FPrint(std::move(Print)),
-      FFinished(std::move(Finished)), FHost(new TRecordingHost) {
+      FFinished(std::move(Finished)), FHost(new TRecordingHost),
+      FFaces(QCoreApplication::applicationDirPath().toStdString() + "/Face") {
     FHost->Folder = QCoreApplication::applicationDirPath().toStdString();
+    FHost->FaceImages = &FFaces;
     FHost->OnFrame = [this](const TRecordingHost::TSentFrame& Frame) {
         FPrint("<- " + DescribeFrame(Frame.Target, Frame.Data));
         if (FLink.Connected()) FLink.SendFrame(Frame.Target, Frame.Data);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "autoplay/HostAutoPlayer.h"
+#include "hosting/PictureFaceList.h"
 #include "hosting/PluginModule.h"
 #include "hosting/RecordingHost.h"
 #include "hostlink/HostLink.h"
@@ -47,6 +48,7 @@ private:
     TPrint FPrint;
     TFinished FFinished;
     TRecordingHost* FHost;
+    TPictureFaceList FFaces; // what the host lends the table: the faces in the Face folder beside the lobby
     IPluginInterface50* FPlugin = nullptr;
     std::optional<THostAutoPlayer> FAutoPlayer;
     QTimer FPollTimer;

@@ -1,9 +1,8 @@
 #include "cardview/TemplateGameScoreInfo.h"
 
 #include "controls/PictureButtonLayout.h"
-#include "controls/PlatformColor.h"
 #include "controls/PluginPictureButton.h"
-#include "controls/SkinFont.h"
+#include "controls/SkinLabel.h"
 #include "controls/TemplateLabelPicNumber.h"
 #include "controls/TemplatePngAnimation.h"
 #include "controls/TemplateSignedPicNumber.h"
@@ -26,21 +25,6 @@ QPoint At(const TConfigPos& Pos) {
 // A number sized to its digits, its right edge at Right.
 void PlaceRightAligned(TTemplateSignedPicNumber& Number, int Right, int Top) {
     Number.move(Right - Number.width(), Top);
-}
-
-void SetNameFont(QLabel& Label, const TConfigFont& Font) {
-    Label.setFont(SkinFont(Font.FontSize, Font.IsBold));
-    const QColor Colour = PlatformColor(Font.FontColor);
-    if (!Colour.isValid()) return;
-    QPalette Palette = Label.palette();
-    Palette.setColor(QPalette::WindowText, Colour);
-    Label.setPalette(Palette);
-}
-
-// The whole name as the hint; as much of it as fits the label as the text.
-void ShowName(QLabel& Label, const QString& Name) {
-    Label.setToolTip(Name);
-    Label.setText(Label.fontMetrics().elidedText(Name, Qt::ElideRight, Label.width()));
 }
 
 } // namespace
@@ -127,7 +111,7 @@ void TTemplateGameScoreInfo::SetLocalSeat(std::int32_t Seat) {
     for (std::int32_t I = 0; I < 3; ++I) {
         const bool Self = I == Seat;
         QLabel& Name = *FNames[I];
-        SetNameFont(Name, Self ? FLayout.SelfNickNameFont : FLayout.NickNameFont);
+        ApplySkinLabelFont(Name, Self ? FLayout.SelfNickNameFont : FLayout.NickNameFont);
         const QPoint NameAt = Panel + At(FLayout.NickName) + QPoint(0, I * FLayout.ItemInterval);
         // As high as the score digits, text centred, so that the name lines up with its score.
         Name.setGeometry(NameAt.x(), NameAt.y(), std::max(0, FLayout.NickNameWidth),
@@ -205,9 +189,9 @@ void TTemplateGameScoreInfo::Fill() {
     const QPoint ScoreAt = Panel + At(FLayout.ScorePos);
     for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
         const TTemplateUserInfo* Occupant = Users.OccupiedSeat(Seat);
-        ShowName(*FNames[Seat], Occupant && Share
-                                    ? QString::fromStdString(Share->UserDisplayName(Occupant->UserID))
-                                    : QString());
+        ShowElidedText(*FNames[Seat], Occupant && Share
+                                          ? QString::fromStdString(Share->UserDisplayName(Occupant->UserID))
+                                          : QString());
         const std::int64_t Change = Users.SeatRecord(Seat)->ScoreInfo.GameScore;
         const bool Self = Seat == FLocalSeat;
         const TPngObject& Win = Self ? FSkin.SelfWinOrLoseFlagWin : FSkin.WinOrLoseFlagWin;

@@ -15,13 +15,14 @@ TPictureTextBox::~TPictureTextBox() = default;
 
 void TPictureTextBox::Attach(TPluginThreadTimerMgr& Manager) {
     if (FTimer) return;
-    FTimer = TPluginThreadTimer::Create(Manager, 1000, [this](TPluginThreadTimer&) { TimerTick(); });
+    FTimer = TPluginThreadTimer::Create(Manager, FInterval, [this](TPluginThreadTimer&) { TimerTick(); });
 }
 
 void TPictureTextBox::ConfigureBox(const TPngObject* Background, int Interval, const TConfigFont& Font) {
     FBackground = Background;
     resize(Background ? Background->Width() : 0, Background ? Background->Height() : 0);
-    if (FTimer) FTimer->SetInterval(Interval);
+    if (Interval > 0) FInterval = Interval;
+    if (FTimer) FTimer->SetInterval(FInterval);
     FFontColor = PlatformColor(Font.FontColor);
     FText.SetFont(SkinFont(Font.FontSize, Font.IsBold));
 }

@@ -20,7 +20,7 @@ public:
     explicit TPictureTextBox(QWidget* Parent);
     ~TPictureTextBox() override;
 
-    // Creates the timer once (stopped).
+    // Creates the timer once (stopped), with the interval configured so far (1000 ms before any).
     void Attach(TPluginThreadTimerMgr& Manager);
     // What one tick of the timer does.
     virtual void TimerTick() = 0;
@@ -29,7 +29,8 @@ public:
     TPluginThreadTimer* Timer() const { return FTimer.get(); }
 
 protected:
-    // The background must outlive the box (null: none); the box takes its size. Interval is the timer's.
+    // The background must outlive the box (null: none); the box takes its size. Interval is the timer's,
+    // whether the box is attached yet or not; 0 or below keeps the interval the box has.
     void ConfigureBox(const TPngObject* Background, int Interval, const TConfigFont& Font);
     // Wraps Text to Width, restarts the timer and shows the box.
     void ShowWrapped(const QString& Text, int Width);
@@ -40,6 +41,7 @@ protected:
 
 private:
     std::unique_ptr<TPluginThreadTimer> FTimer;
+    int FInterval = 1000; // the timer's, kept for a timer created later
     const TPngObject* FBackground = nullptr;
     QColor FFontColor;
 };

@@ -8,6 +8,7 @@
 #include "support/ThreadHandOff.h"
 
 #include <QCoreApplication>
+#include <QObject>
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +47,7 @@ TPluginThreadTimerMgr::~TPluginThreadTimerMgr() {
     }
     FWakeUp.notify_all();
     FThread.join();
+    SetTargetWindow(nullptr);
     const std::lock_guard Guard(FLock);
     for (TPluginThreadTimer* Timer : FAllTimers)
         Timer->FManager = nullptr;
@@ -53,9 +55,21 @@ TPluginThreadTimerMgr::~TPluginThreadTimerMgr() {
     FEnabledTimers.clear();
 }
 
+// The window's destroyed signal is emitted before Qt frees the window and drops the events still posted
+// to it. The handler takes the lock that the scan holds while posting: a post under way ends before the
+// window is freed, and none starts after. The scan never waits for the user-interface thread while it
+// holds the lock, so this wait is short and cannot deadlock.
 void TPluginThreadTimerMgr::SetTargetWindow(QObject* Window) {
-    const std::lock_guard Guard(FLock);
-    FTargetWindow = Window;
+    QObject::disconnect(FTargetGone);
+    {
+        const std::lock_guard Guard(FLock);
+        FTargetWindow = Window;
+    }
+    if (!Window) return;
+    FTargetGone = QObject::connect(Window, &QObject::destroyed, [this] {
+        const std::lock_guard Guard(FLock);
+        FTargetWindow = nullptr;
+    });
 }
 
 QObject* TPluginThreadTimerMgr::TargetWindow() const {

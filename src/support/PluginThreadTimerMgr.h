@@ -2,10 +2,14 @@
 // a due timer is restarted from the scan and, when it has a handler, a TimerTick message carrying the
 // timer's Id is posted to the target window. The thread never runs a handler.
 //
-// The manager's lock guards its lists and the timers' fields; the scan holds it from start to end, so it
-// never reads a timer that is being changed or destroyed. The manager owns neither the timers nor the
-// window: destroy the timers, then the manager, then the window.
+// The manager's lock guards its lists, the target and the timers' fields; the scan holds it from start to
+// end, so it never reads a timer that is being changed or destroyed. The manager owns neither the timers
+// nor the window, and they may be destroyed in any order: a destroyed target window detaches itself from
+// the manager under the lock, so no tick is posted to it afterwards, and a destroyed manager detaches its
+// timers and its window.
 #pragma once
+
+#include <QMetaObject>
 
 #include <condition_variable>
 #include <mutex>
@@ -23,7 +27,8 @@ public:
     TPluginThreadTimerMgr(const TPluginThreadTimerMgr&) = delete;
     TPluginThreadTimerMgr& operator=(const TPluginThreadTimerMgr&) = delete;
 
-    // The object that receives the ticks (normally a TFormThreadSynForm); nothing is posted while unset.
+    // The object that receives the ticks (normally a TFormThreadSynForm); nothing is posted while unset or
+    // once that object is destroyed. User-interface thread, like the window.
     void SetTargetWindow(QObject* Window);
     QObject* TargetWindow() const;
 
@@ -49,5 +54,6 @@ private:
     std::vector<TPluginThreadTimer*> FAllTimers;
     std::vector<TPluginThreadTimer*> FEnabledTimers; // in the order they were enabled
     QObject* FTargetWindow = nullptr;
-    std::thread FThread; // started last, once everything above exists
+    QMetaObject::Connection FTargetGone; // clears FTargetWindow when the window is destroyed
+    std::thread FThread;                 // started last, once everything above exists
 };

@@ -283,7 +283,7 @@ TEST_F(GameScoreInfo, NamesComeFromTheShareHub) {
     for (int Seat = 0; Seat < 3; ++Seat) {
         const QString Name = QString::fromStdString(Share().UserDisplayName(Users[Seat]));
         EXPECT_EQ(Panel.NameLabel(Seat).text(), Name);
-        EXPECT_EQ(Panel.NameLabel(Seat).toolTip(), Name);
+        EXPECT_EQ(PlainToolTip(Panel.NameLabel(Seat)), Name);
     }
     EXPECT_NE(Panel.NameLabel(0).text(), "左家");
     EXPECT_EQ(Panel.NameLabel(1).text(), "自己");
@@ -296,7 +296,7 @@ TEST_F(GameScoreInfo, NamesComeFromTheShareHub) {
     const std::array<QString, 3> Names = {"左家", "自己", "右家"};
     for (int Seat = 0; Seat < 3; ++Seat) {
         EXPECT_EQ(Panel.NameLabel(Seat).text(), Names[Seat]);
-        EXPECT_EQ(Panel.NameLabel(Seat).toolTip(), Names[Seat]);
+        EXPECT_EQ(PlainToolTip(Panel.NameLabel(Seat)), Names[Seat]);
     }
 
     // A long name is cut with an ellipsis to the layout's width and given whole as the hint.
@@ -308,12 +308,12 @@ TEST_F(GameScoreInfo, NamesComeFromTheShareHub) {
     Result({{-2, 1, 1}});
     const QLabel& Cut = Panel.NameLabel(2);
     ASSERT_GT(Cut.fontMetrics().horizontalAdvance(Long), ScoreLayout().NickNameWidth);
-    EXPECT_EQ(Cut.toolTip(), Long);
+    EXPECT_EQ(PlainToolTip(Cut), Long);
     EXPECT_TRUE(Cut.text().endsWith(QChar(0x2026))) << Cut.text().toStdString();
     EXPECT_LE(Cut.fontMetrics().horizontalAdvance(Cut.text()), ScoreLayout().NickNameWidth);
     EXPECT_EQ(Cut.width(), ScoreLayout().NickNameWidth);
     EXPECT_EQ(Panel.NameLabel(0).text(), "");
-    EXPECT_EQ(Panel.NameLabel(0).toolTip(), "");
+    EXPECT_EQ(PlainToolTip(Panel.NameLabel(0)), "");
 }
 
 TEST_F(GameScoreInfo, RowsArePlacedAndDrawnAsTheLayoutSays) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <string>
@@ -24,4 +25,10 @@ void SendMouse(QWidget& Widget, QEvent::Type Type, QPoint At, Qt::MouseButton Bu
     const Qt::MouseButton Changed = Type == QEvent::MouseMove ? Qt::NoButton : Button;
     QMouseEvent Event(Type, At, Widget.mapToGlobal(At), Changed, Held, Qt::NoModifier);
     QCoreApplication::sendEvent(&Widget, &Event);
+}
+
+QString PlainToolTip(const QWidget& Widget) {
+    QTextDocument Hint;
+    Hint.setHtml(Widget.toolTip());
+    return Hint.toPlainText();
 }

@@ -1,17 +1,23 @@
-// Frame animations: the png animation's frame sequence and end, the looping animation button and its
-// faces, and the single picture.
+// Frame animations: the png animation's frame sequence and end, destroying the table while it runs, the
+// looping animation button and its faces, and the single picture.
 #include "controls/ControlTestSupport.h"
 #include "controls/TemplateAnimationButton.h"
 #include "controls/TemplatePngAnimation.h"
 #include "controls/TemplateSinglePngImage.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"
+#include "support/TemplateThreadSynFrm.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QEnterEvent>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -115,6 +121,70 @@ TEST_F(PngAnimation, StopFiresTheEndEventOnlyWhenAskedAndRunning) {
     Animation->Start(QPoint(0, 0));
     Animation->Stop(true);
     EXPECT_EQ(Ends, 1);
+}
+
+// A table with a running animation, its timer manager and its timer window, each of which can go first.
+class TAnimatedTable {
+public:
+    enum TPart { Table, Manager, Window };
+
+    TAnimatedTable() {
+        FManager->SetTargetWindow(FWindow.get());
+        Animation = new TTemplatePngAnimation(FTable.get());
+        Animation->Attach(*FManager);
+        Animation->SetFrames(Frames(500, 1, 10)); // 10 ms frames, far more than a test runs through
+        Animation->Start(QPoint(0, 0));
+    }
+    void Destroy(TPart Part) {
+        switch (Part) {
+        case Table:
+            FTable.reset();
+            Animation = nullptr;
+            break;
+        case Manager:
+            FManager.reset();
+            break;
+        case Window:
+            FWindow.reset();
+            break;
+        }
+    }
+
+    TTemplatePngAnimation* Animation; // null once the table has gone
+
+private:
+    std::unique_ptr<TFormThreadSynForm> FWindow = std::make_unique<TFormThreadSynForm>();
+    std::unique_ptr<TPluginThreadTimerMgr> FManager = std::make_unique<TPluginThreadTimerMgr>();
+    std::unique_ptr<QWidget> FTable = std::make_unique<QWidget>();
+};
+
+std::string Describe(const std::array<TAnimatedTable::TPart, 3>& Order) {
+    static const char* const Names[] = {"table", "manager", "window"};
+    std::string Text;
+    for (const TAnimatedTable::TPart Part : Order)
+        Text += std::string(Text.empty() ? "" : ", then the ") + Names[Part];
+    return "the " + Text;
+}
+
+// Whatever goes first, the rest keep running for a while without touching it; an animation that lost its
+// manager or window stands still after the ticks already waiting.
+TEST(PngAnimationTearDown, TheTableItsManagerAndItsWindowMayGoInAnyOrderWhileItRuns) {
+    std::array<TAnimatedTable::TPart, 3> Order{TAnimatedTable::Table, TAnimatedTable::Manager,
+                                               TAnimatedTable::Window};
+    do {
+        SCOPED_TRACE(Describe(Order));
+        TAnimatedTable Running;
+        ASSERT_TRUE(ProcessEventsUntil([&] { return Running.Animation->FrameIndex() >= 3; }));
+        for (const TAnimatedTable::TPart Part : Order) {
+            Running.Destroy(Part);
+            QCoreApplication::sendPostedEvents();
+            const int Frame = Running.Animation ? Running.Animation->FrameIndex() : -1;
+            ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(60));
+            if (!Running.Animation) continue;
+            EXPECT_TRUE(Running.Animation->IsRunning());
+            EXPECT_EQ(Running.Animation->FrameIndex(), Frame);
+        }
+    } while (std::next_permutation(Order.begin(), Order.end()));
 }
 
 const std::array<QColor, 4> FaceColours{QColor(1, 1, 1), QColor(60, 0, 0), QColor(0, 60, 0),

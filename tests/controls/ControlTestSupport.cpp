@@ -1,8 +1,11 @@
 #include "controls/ControlTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QWidget>
+
+#include <thread>
 
 QImage PlainPicture(int Width, int Height, const QColor& Colour) {
     QImage Picture(Width, Height, QImage::Format_ARGB32);
@@ -53,4 +56,14 @@ TConfigScrollBar ScrollBarColours() {
     C.BackBarColor = Rgb(230, 230, 200);
     C.CornerColor = Rgb(0, 128, 0);
     return C;
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& Done, std::chrono::milliseconds Limit) {
+    const auto GiveUp = std::chrono::steady_clock::now() + Limit;
+    while (!Done()) {
+        if (std::chrono::steady_clock::now() > GiveUp) return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 // Pictures and grabs for the control tests: plain and patterned pictures made in memory, a widget rendered
-// into an image, and screenshots kept in /tmp/controls-shots for looking at.
+// into an image, screenshots kept in /tmp/controls-shots for looking at, and the event loop run for the
+// thread timers' ticks.
 #pragma once
 
 #include "resources/PngObject.h"
@@ -9,7 +10,9 @@
 #include <QImage>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -22,6 +25,11 @@ TPngObject PngPicture(const QImage& Picture);
 QImage Grab(QWidget& Widget, const QColor& Background = Qt::white);
 // Saves the picture as /tmp/controls-shots/<Name>.png.
 void SaveShot(const QImage& Picture, const QString& Name);
+
+// Runs the event loop (thread timer ticks included) until Done holds or Limit has passed; Done's last
+// answer.
+bool ProcessEventsUntil(const std::function<bool()>& Done,
+                        std::chrono::milliseconds Limit = std::chrono::seconds(20));
 
 // A platform colour value: red in the lowest byte.
 constexpr std::int32_t Rgb(int R, int G, int B) {

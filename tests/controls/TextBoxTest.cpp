@@ -1,16 +1,21 @@
 // The chat bubble and the task box: emoticon codes, wrapping by character, centring, the hide timer and
 // the slide.
+#include "base/TickDiff.h"
 #include "controls/ControlTestSupport.h"
 #include "controls/SkinFont.h"
 #include "controls/TemplateChatBox.h"
 #include "controls/TemplateTaskBox.h"
+#include "platform/TickCount.h"
 #include "support/PluginThreadTimer.h"
 #include "support/PluginThreadTimerMgr.h"
+#include "support/TemplateThreadSynFrm.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -227,6 +232,73 @@ TEST(TaskBox, SlidesSixPixelsATickToTheEndPointAndStays) {
     EXPECT_EQ(Lefts, (std::vector<int>{-74, -68, -62, -60}));
     EXPECT_FALSE(Box->isHidden());
     SaveShot(Grab(*Box), "task-box");
+}
+
+// The box's timer interval as each box's layout gives it: "ShowBoxMs" for the bubble, "Interval" for the
+// task box.
+void ConfigureInterval(TTemplateChatBox& Box, const TPngObject& Background, int Interval) {
+    TConfigTextBox Layout;
+    Layout.ShowBoxMs = Interval;
+    Box.Configure(nullptr, &Background, Layout);
+}
+
+void ConfigureInterval(TTemplateTaskBox& Box, const TPngObject& Background, int Interval) {
+    TConfigTaskBox Layout;
+    Layout.Interval = Interval;
+    Box.Configure(&Background, Layout);
+}
+
+struct TIntervalCase {
+    std::vector<int> Configured; // one configuration after the other
+    int Expected;
+};
+
+template <typename TBox> class BoxInterval : public testing::Test {
+protected:
+    QWidget Table;
+    TPluginThreadTimerMgr Manager;
+    const TPngObject Background = PngPicture(PlainPicture(40, 20, Qt::gray));
+};
+
+using TBoxes = testing::Types<TTemplateChatBox, TTemplateTaskBox>;
+TYPED_TEST_SUITE(BoxInterval, TBoxes);
+
+TYPED_TEST(BoxInterval, IsTheConfiguredOneWhetherConfiguredBeforeOrAfterAttaching) {
+    const std::vector<TIntervalCase> Cases = {
+        {{3000}, 3000}, {{0}, 1000}, {{-5}, 1000}, {{3000, 0}, 3000}, {{3000, -1}, 3000}, {{3000, 250}, 250},
+    };
+    for (const bool AttachFirst : {true, false})
+        for (const TIntervalCase& Case : Cases) {
+            SCOPED_TRACE(testing::Message() << (AttachFirst ? "attached first" : "configured first") << ", "
+                                            << testing::PrintToString(Case.Configured));
+            auto* Box = new TypeParam(&this->Table);
+            if (AttachFirst) Box->Attach(this->Manager);
+            for (const int Interval : Case.Configured)
+                ConfigureInterval(*Box, this->Background, Interval);
+            if (!AttachFirst) Box->Attach(this->Manager);
+            ASSERT_NE(Box->Timer(), nullptr);
+            EXPECT_EQ(Box->Timer()->Interval(), Case.Expected);
+            EXPECT_FALSE(Box->Timer()->Enabled());
+            delete Box;
+        }
+}
+
+TEST(ChatBoxRun, ConfiguredBeforeAttachingItHidesShowBoxMsAfterTheLastText) {
+    TFormThreadSynForm Window;
+    TPluginThreadTimerMgr Manager;
+    Manager.SetTargetWindow(&Window);
+    QWidget Table;
+    auto* Bubble = new TTemplateChatBox(&Table);
+    const TPngObject Background = PngPicture(PlainPicture(40, 20, BubbleColour));
+    ConfigureInterval(*Bubble, Background, 300);
+    Bubble->Attach(Manager);
+    Bubble->ShowText("你好");
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(80));
+    ASSERT_FALSE(Bubble->isHidden());
+    Bubble->ShowText("再见");
+    const std::uint32_t Shown = Bubble->Timer()->StartTick();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Bubble->isHidden(); }));
+    EXPECT_GE(TickDiff(Shown, GetTickCount()), 300u);
 }
 
 } // namespace

@@ -20,11 +20,12 @@ STRU_PLUGIN_USERINFO Player(std::int64_t UserID, std::uint8_t Seat, std::uint8_t
 
 } // namespace
 
-TGameTable::TGameTable() : Client(*Form.GameClient()) {
+TGameTable::TGameTable(IFaceImageList* Faces) : Client(*Form.GameClient()) {
     SetErrorReporter([this](const std::string& Message) { Errors.push_back(Message); });
     SetMciBackend(Sounds);
     Client.SetView(&View);
     Share().SetModuleFolder(ModuleFolder.path().toStdString() + "/");
+    Host->FaceImages = Faces;
     Share().SetInterface(Host);
     Share().StartPlugin("斗地主", "自己", UniqueCookie(), static_cast<std::int64_t>(Form.winId()), OwnID, 3);
     Command(TPluginFrameWriter::UserList(

@@ -28,7 +28,8 @@ public:
     static constexpr std::int64_t RightID = 30003; // seat 2
     static constexpr std::int32_t OwnSeat = 1;
 
-    TGameTable();
+    // Faces: the face pictures the host lends the table (not owned; none without).
+    explicit TGameTable(IFaceImageList* Faces = nullptr);
     ~TGameTable() override;
 
     void Command(const std::vector<std::uint8_t>& Frame);

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -298,6 +299,87 @@ TEST(ThreadTimerManager, ATimerOutlivingItsManagerIsDetached) {
     Timer.SetEnabled(true);
     EXPECT_TRUE(Timer.Enabled());
     EXPECT_EQ(Timer.Interval(), 30);
+}
+
+// Several timers of 10 ms, enabled and with handlers, so that the scan posts ticks all the time.
+struct TTickingTimers {
+    explicit TTickingTimers(TPluginThreadTimerMgr& Manager) {
+        for (int Index = 0; Index < 4; ++Index) {
+            Timers.push_back(
+                TPluginThreadTimer::Create(Manager, 10, [this](TPluginThreadTimer&) { ++Delivered; }));
+            Timers.back()->SetEnabled(true);
+        }
+    }
+    // Blocks while the scan finds the timers due (and posts their ticks) a few more times.
+    void LetTheScanPost() const { BlockForRestarts(*Timers.front(), 5); }
+
+    std::vector<std::unique_ptr<TPluginThreadTimer>> Timers;
+    int Delivered = 0;
+};
+
+// The timers and the manager still running once the window has gone, then the timers outliving both.
+TEST(ThreadTimerTearDown, TheWindowMayGoFirstWhileTheTimersTick) {
+    std::optional<TTickRecorder> Window(std::in_place);
+    auto Manager = std::make_unique<TPluginThreadTimerMgr>();
+    Manager->SetTargetWindow(&*Window);
+    TTickingTimers Running(*Manager);
+    ASSERT_TRUE(RunEventsUntil([&] { return Window->TimerIds.size() >= 8; }));
+    Running.LetTheScanPost(); // ticks left waiting for the window
+
+    const QObject* const Freed = &*Window;
+    Window.reset();
+    EXPECT_EQ(Manager->TargetWindow(), nullptr) << "the window detaches itself as it goes";
+    // A window built where the old one was must not receive what the manager would still post to it.
+    Window.emplace();
+    ASSERT_EQ(&*Window, Freed);
+    Running.LetTheScanPost();
+    DeliverPostedTicks();
+    EXPECT_TRUE(Window->TimerIds.empty());
+    EXPECT_EQ(Manager->EnabledCount(), 4) << "the manager keeps running its timers";
+
+    Manager.reset();
+    for (const auto& Timer : Running.Timers) {
+        Timer->SetEnabled(false);
+        Timer->SetInterval(20);
+        EXPECT_EQ(Timer->Interval(), 20);
+    }
+}
+
+// Ticks already waiting reach the handlers of the live timers; the manager posts none after it has gone.
+TEST(ThreadTimerTearDown, TheManagerMayGoFirstWhileTheTimersTick) {
+    auto Window = std::make_unique<TFormThreadSynForm>();
+    auto Manager = std::make_unique<TPluginThreadTimerMgr>();
+    Manager->SetTargetWindow(Window.get());
+    TTickingTimers Running(*Manager);
+    ASSERT_TRUE(RunEventsUntil([&] { return Running.Delivered >= 8; }));
+    Running.LetTheScanPost();
+
+    const int BeforeManagerGoes = Running.Delivered;
+    Manager.reset();
+    DeliverPostedTicks();
+    EXPECT_GT(Running.Delivered, BeforeManagerGoes) << "the waiting ticks are still delivered";
+    const int AfterManagerWent = Running.Delivered;
+    const auto Until = std::chrono::steady_clock::now() + 100ms;
+    RunEventsUntil([&] { return std::chrono::steady_clock::now() > Until; });
+    EXPECT_EQ(Running.Delivered, AfterManagerWent);
+
+    Window.reset();
+    for (const auto& Timer : Running.Timers) {
+        EXPECT_TRUE(Timer->Enabled());
+        Timer->SetEnabled(false);
+    }
+}
+
+TEST(ThreadTimerTearDown, ANewTargetWindowTakesTheTicksAndTheOldOneMayGo) {
+    TTickRecorder New;
+    auto Old = std::make_unique<TTickRecorder>();
+    TPluginThreadTimerMgr Manager;
+    Manager.SetTargetWindow(Old.get());
+    Manager.SetTargetWindow(&New);
+    Old.reset();
+    EXPECT_EQ(Manager.TargetWindow(), &New) << "only the current target detaches";
+    TTickingTimers Running(Manager);
+    EXPECT_TRUE(RunEventsUntil([&] { return !New.TimerIds.empty(); }));
 }
 
 // Changes from the user-interface thread race with the scan on purpose; run under ThreadSanitizer this
