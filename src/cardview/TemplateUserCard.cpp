@@ -286,6 +286,12 @@ std::uint8_t TTemplateUserCard::GameState() const {
 
 void TTemplateUserCard::Deal(const TDealtHands& Hands) {
     if (!FClient) return;
+    // Only the deal of a new game is animated. A deal in another state (the landlord's shown hand sent
+    // again while the game goes on) takes the hands from the records at once, without the deal sound.
+    if (GameState() != TGameState::Dealing) {
+        FinishDeal();
+        return;
+    }
     for (std::int32_t Seat : Seats)
         HandRow(Seat).Clear();
     FDealtHands = Hands;

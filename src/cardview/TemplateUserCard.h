@@ -53,7 +53,8 @@ public:
     void SetSoundPlayer(TTemplateSoundPlayer* Player) { FSoundPlayer = Player; }
     // Gives every control its pictures, layout and place for the local seat (0 ... 2; others are ignored).
     void SetLocalSeat(std::int32_t Seat);
-    // Deals the hands one card per seat at a time over the layout's deal seconds.
+    // In the dealing state, deals the hands one card per seat at a time over the layout's deal seconds; in
+    // any other state the rows show the records' hands at once.
     void Deal(const TDealtHands& Hands);
     // Brings every control in line with the records.
     void Refresh();

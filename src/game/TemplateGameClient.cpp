@@ -63,9 +63,13 @@ void TTemplateGameClient::OnGameData(TBytes Data, std::int64_t Sender) {
 template <typename TPacket> void TTemplateGameClient::Handle(TTemplateGameReader& Reader) {
     TPacket Packet;
     Reader.Read(Packet);
-    if (!Apply(Packet)) return;
-    if (FView) FView->OnGameMessage(Packet);
+    if (Apply(Packet)) React(Packet);
+}
+
+template <typename TPacket> void TTemplateGameClient::React(const TPacket& Packet) {
+    if (FView) FView->OnGameMessage(Packet, TReactionStep::BeforeRefresh);
     Refresh();
+    if (FView) FView->OnGameMessage(Packet, TReactionStep::AfterRefresh);
 }
 
 void TTemplateGameClient::HandleGameResult(TTemplateGameReader& Reader) {
@@ -81,8 +85,7 @@ void TTemplateGameClient::HandleGameResult(TTemplateGameReader& Reader) {
     FGameStateMgr.SetPlayMultiple(Header.PlayMultiple);
     FGameStateMgr.SetSpringKind(Header.SpringKind);
     FGameStateMgr.SetTaskFinished(Header.TaskFinished);
-    if (FView) FView->OnGameMessage(Header);
-    Refresh();
+    React(Header);
 }
 
 bool TTemplateGameClient::Apply(const TPacketAnswerDealCard& Packet) {
@@ -182,8 +185,9 @@ void TTemplateGameClient::OnGameScene(TBytes Data) {
 void TTemplateGameClient::OnUserReady(std::uint8_t Seat) {
     if (!IsValidSeat(Seat)) return;
     FGameUserMgr.SetReady(Seat);
-    if (FView) FView->OnUserReady(Seat);
+    if (FView) FView->OnUserReady(Seat, TReactionStep::BeforeRefresh);
     Refresh();
+    if (FView) FView->OnUserReady(Seat, TReactionStep::AfterRefresh);
 }
 
 void TTemplateGameClient::OnGameStart() {

@@ -82,6 +82,8 @@ private:
 
     // Reads the message, applies it to the records and lets the view react; then the refresh.
     template <typename TPacket> void Handle(TTemplateGameReader& Reader);
+    // The view's reaction to a message whose record changes are made: its steps around the refresh.
+    template <typename TPacket> void React(const TPacket& Packet);
     void HandleGameResult(TTemplateGameReader& Reader);
     // The record changes of each message; false when the message changes nothing and no reaction follows.
     bool Apply(const TPacketAnswerDealCard& Packet);

@@ -1,7 +1,8 @@
 // The table view as the game client sees it: everything the client asks of the controls that show the
-// game. The client changes the records first and then calls one of these; every reaction to a message is
-// followed by the client's refresh, which ends in Refresh here. Nothing here changes the records except
-// where a reaction says so.
+// game. For each message the client changes the records first; then the view reacts in two steps around
+// the client's refresh (which ends in Refresh here): what comes before the refresh (starting the deal, a
+// bid's sound, clearing the local selection) and what comes after it (flashing the window, a play's
+// animation and sound). Nothing here changes the records except where a reaction says so.
 #pragma once
 
 #include "frames/PluginUserInfo.h"
@@ -10,6 +11,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+
+// Where a reaction runs: before the refresh that follows the record changes, or after it.
+enum class TReactionStep { BeforeRefresh, AfterRefresh };
 
 class TTemplateGameView {
 public:
@@ -20,23 +24,23 @@ public:
     // Brings every control in line with the records.
     virtual void Refresh() = 0;
 
-    // Reactions to the game messages (sounds, animations, hints, flashing).
-    virtual void OnGameMessage(const TPacketAnswerDealCard& Packet) = 0;
-    virtual void OnGameMessage(const TPacketAnswerDeclareTurn& Packet) = 0;
-    virtual void OnGameMessage(const TPacketAnswerDeclare& Packet) = 0;
-    virtual void OnGameMessage(const TPacketAnswerLordInfo& Packet) = 0;
-    virtual void OnGameMessage(const TPacketAnswerDiscardTurn& Packet) = 0;
-    virtual void OnGameMessage(const TPacketAnswerDiscard& Packet) = 0;
+    // Reactions to the game messages (sounds, animations, hints, flashing), each step once per message.
+    virtual void OnGameMessage(const TPacketAnswerDealCard& Packet, TReactionStep Step) = 0;
+    virtual void OnGameMessage(const TPacketAnswerDeclareTurn& Packet, TReactionStep Step) = 0;
+    virtual void OnGameMessage(const TPacketAnswerDeclare& Packet, TReactionStep Step) = 0;
+    virtual void OnGameMessage(const TPacketAnswerLordInfo& Packet, TReactionStep Step) = 0;
+    virtual void OnGameMessage(const TPacketAnswerDiscardTurn& Packet, TReactionStep Step) = 0;
+    virtual void OnGameMessage(const TPacketAnswerDiscard& Packet, TReactionStep Step) = 0;
     // The header of the result; the seat records already hold its seats.
-    virtual void OnGameMessage(const TPacketAnswerGameResult& Packet) = 0;
-    virtual void OnGameMessage(const TPacketAnswerTrust& Packet) = 0;
-    virtual void OnGameMessage(const TPacketAnswerGameState& Packet) = 0;
-    virtual void OnGameMessage(const TPacketAnswerRobLord& Packet) = 0;
-    virtual void OnGameMessage(const TPacketAnswerMingPai& Packet) = 0;
+    virtual void OnGameMessage(const TPacketAnswerGameResult& Packet, TReactionStep Step) = 0;
+    virtual void OnGameMessage(const TPacketAnswerTrust& Packet, TReactionStep Step) = 0;
+    virtual void OnGameMessage(const TPacketAnswerGameState& Packet, TReactionStep Step) = 0;
+    virtual void OnGameMessage(const TPacketAnswerRobLord& Packet, TReactionStep Step) = 0;
+    virtual void OnGameMessage(const TPacketAnswerMingPai& Packet, TReactionStep Step) = 0;
 
-    // Reactions to the table's events. The ready reaction keeps the running countdown: it sets TimeLeft to
-    // the countdown's remaining seconds.
-    virtual void OnUserReady(std::int32_t Seat) = 0;
+    // Reactions to the table's events. The ready reaction keeps the running countdown: before the refresh
+    // it sets TimeLeft to the countdown's remaining seconds.
+    virtual void OnUserReady(std::int32_t Seat, TReactionStep Step) = 0;
     virtual void OnGameStart() = 0;
     virtual void OnGameEnd() = 0;
 

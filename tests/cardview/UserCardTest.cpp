@@ -3,6 +3,7 @@
 // the previous-turn view, and every refresh ends in the hand model's refresh. Card actions are checked by
 // the game message they send or by the tip they show with nothing sent.
 #include "cards/CardNotation.h"
+#include "cardview/CardControlsView.h"
 #include "cardview/CardViewTable.h"
 #include "cardview/TemplateUserCard.h"
 #include "gamemodel/HexBytes.h"
@@ -21,38 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The table view's part in the hand model, recorded as well.
-class THandView : public TRecordingGameView {
-public:
-    explicit THandView(TTemplateUserCard& Hand) : FHand(Hand) {}
-    using TRecordingGameView::OnGameMessage;
-
-    void SetLocalSeat(std::int32_t Seat) override {
-        TRecordingGameView::SetLocalSeat(Seat);
-        FHand.SetLocalSeat(Seat);
-    }
-    void Refresh() override {
-        TRecordingGameView::Refresh();
-        FHand.Refresh();
-    }
-    void OnGameMessage(const TPacketAnswerDealCard& Packet) override {
-        TRecordingGameView::OnGameMessage(Packet);
-        FHand.Deal(Packet.Cards);
-    }
-    void OnGameMessage(const TPacketAnswerDiscardTurn& Packet) override {
-        TRecordingGameView::OnGameMessage(Packet);
-        FHand.HintReset();
-    }
-    void OnGameMessage(const TPacketAnswerDiscard& Packet) override {
-        TRecordingGameView::OnGameMessage(Packet);
-        if (Packet.Seat == FHand.LocalSeat()) FHand.ClearSelection();
-        FHand.ShowLastTurn(false);
-    }
-
-private:
-    TTemplateUserCard& FHand;
-};
 
 constexpr std::int32_t LeftSeat = 0, RightSeat = 2;
 const char* const InvalidPlayTip = "ShowSystemHint CardTypeNotValid";
@@ -112,7 +81,7 @@ protected:
 
     const TTemplateGameLogicProc Logic{};
     TTemplateUserCard Hand;
-    THandView HandView{Hand};
+    TCardControlsView HandView{Hand};
     int DefaultActions = 0;
 };
 
@@ -206,18 +175,29 @@ TEST_F(UserCardTable, TheDealTimeIsSpreadOverTheLargestHand) {
     }
 }
 
-TEST_F(UserCardTable, TheDealPlaysTheDealSound) {
+// A new game's deal is animated with its sound; the landlord's shown hand sent again as a deal during the
+// game is shown at once and silently, so the player is never on turn with a hand still being dealt.
+TEST_F(UserCardTable, OnlyTheDealOfANewGameIsAnimatedWithItsSound) {
     QFile(ModuleFolder.filePath("发牌.wav")).open(QIODevice::WriteOnly);
     TTemplateSoundPlayer Player;
     Player.InitSound(ModuleFolder.path().toStdString() + "/", OwnID);
     Player.SetSoundOn(true);
     Hand.SetSoundPlayer(&Player);
-    SendScene();
-    Sounds->Commands.clear();
-    Message(TPacketAnswerDealCard{TGameState::Dealing, 15, DealtHands()});
-    EXPECT_TRUE(std::any_of(Sounds->Commands.begin(), Sounds->Commands.end(), [](const std::string& Command) {
-        return Command.find("发牌.wav") != std::string::npos;
-    }));
+    for (const std::uint8_t State : {TGameState::Dealing, TGameState::ShowingCards, TGameState::Discarding}) {
+        SCOPED_TRACE(int(State));
+        SendScene();
+        Sounds->Commands.clear();
+        Message(TPacketAnswerDealCard{State, 15, DealtHands()});
+        const bool NewGame = State == TGameState::Dealing;
+        EXPECT_EQ(Hand.Dealing(), NewGame);
+        EXPECT_EQ(std::any_of(Sounds->Commands.begin(), Sounds->Commands.end(),
+                              [](const std::string& Command) {
+                                  return Command.find("发牌.wav") != std::string::npos;
+                              }),
+                  NewGame);
+        EXPECT_EQ(Counts(), NewGame ? (std::vector<int>{1, 1, 1}) : (std::vector<int>{17, 17, 17}));
+        Message(TPacketAnswerGameState{TGameState::WaitReady, 10, -1});
+    }
 }
 
 // ---- What each state shows

@@ -123,7 +123,7 @@ std::vector<TMessageCase> MessageCases() {
     return {
         {"deal: only held seats take their hands",
          PacketBytes(TPacketAnswerDealCard{TGameState::Dealing, 17, {Backs(17), Cards("A A K"), Cards("Q")}}),
-         {"OnGameMessage 1", "Refresh"},
+         {"OnGameMessage 1", "Refresh", "AfterRefresh 1"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().GameState(), TGameState::Dealing);
              EXPECT_EQ(T.State().TimeLeft(), 17);
@@ -132,7 +132,7 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"bid turn",
          PacketBytes(TPacketAnswerDeclareTurn{TGameState::Declaring, 12, 1, 2}),
-         {"OnGameMessage 2 seat 1", "Refresh"},
+         {"OnGameMessage 2 seat 1", "Refresh", "AfterRefresh 2 seat 1"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().TimeLeft(), 12);
              EXPECT_EQ(T.State().CurrentSeat(), 1);
@@ -140,7 +140,7 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"bid: neither state nor time change",
          PacketBytes(TPacketAnswerDeclare{0, 2, 2, 1}),
-         {"OnGameMessage 3 seat 0", "Refresh"},
+         {"OnGameMessage 3 seat 0", "Refresh", "AfterRefresh 3 seat 0"},
          [](TGameTable& T) {
              EXPECT_EQ(T.Seat(0).GameInfo.DeclareScore, 2);
              EXPECT_EQ(T.State().BaseScore(), 2);
@@ -150,7 +150,7 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"bid of the empty seat sets only the state fields",
          PacketBytes(TPacketAnswerDeclare{2, 3, 3, 1}),
-         {"OnGameMessage 3 seat 2", "Refresh"},
+         {"OnGameMessage 3 seat 2", "Refresh", "AfterRefresh 3 seat 2"},
          [](TGameTable& T) {
              EXPECT_EQ(T.Seat(2).GameInfo.DeclareScore, 255);
              EXPECT_EQ(T.State().BaseScore(), 3);
@@ -158,7 +158,7 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"own landlord merges the bottom cards",
          PacketBytes(TPacketAnswerLordInfo{1, 3, Cards("x 6 6")}),
-         {"OnGameMessage 4 seat 1", "Refresh"},
+         {"OnGameMessage 4 seat 1", "Refresh", "AfterRefresh 4 seat 1"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().LordSeat(), 1);
              EXPECT_EQ(T.State().BaseScore(), 3);
@@ -167,11 +167,11 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"hidden landlord gains card backs",
          PacketBytes(TPacketAnswerLordInfo{0, 2, Cards("x 6 6")}),
-         {"OnGameMessage 4 seat 0", "Refresh"},
+         {"OnGameMessage 4 seat 0", "Refresh", "AfterRefresh 4 seat 0"},
          [](TGameTable& T) { EXPECT_EQ(T.Seat(0).GameInfo.HandCards, Backs(20)); }},
         {"landlord at the empty seat",
          PacketBytes(TPacketAnswerLordInfo{2, 1, Cards("x")}),
-         {"OnGameMessage 4 seat 2", "Refresh"},
+         {"OnGameMessage 4 seat 2", "Refresh", "AfterRefresh 4 seat 2"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().LordSeat(), 2);
              EXPECT_EQ(T.State().BottomCards(), Cards("x"));
@@ -179,7 +179,7 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"play turn keeps the turn seat's last play",
          PacketBytes(TPacketAnswerDiscardTurn{TGameState::Discarding, 20, 1, 0, PairOf9}),
-         {"OnGameMessage 5 seat 1", "Refresh"},
+         {"OnGameMessage 5 seat 1", "Refresh", "AfterRefresh 5 seat 1"},
          [PairOf9](TGameTable& T) {
              EXPECT_EQ(T.State().GameState(), TGameState::Discarding);
              EXPECT_EQ(T.State().TimeLeft(), 20);
@@ -190,14 +190,14 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"play turn of seat 5 sets the state fields",
          PacketBytes(TPacketAnswerDiscardTurn{TGameState::Discarding, 20, 5, 5, PairOf9}),
-         {"OnGameMessage 5 seat 5", "Refresh"},
+         {"OnGameMessage 5 seat 5", "Refresh", "AfterRefresh 5 seat 5"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().CurrentSeat(), 5);
              EXPECT_EQ(T.State().TrickSeat(), 5);
          }},
         {"play: neither state, time nor trick seat change",
          PacketBytes(TPacketAnswerDiscard{1, 2, PairOf3, Cards("3 3"), 2, 4}),
-         {"OnGameMessage 6 seat 1", "Refresh"},
+         {"OnGameMessage 6 seat 1", "Refresh", "AfterRefresh 6 seat 1"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().CurrentSeat(), 2);
              EXPECT_EQ(T.State().MultipleFactor(), 2);
@@ -210,7 +210,7 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"pass of a hidden hand",
          PacketBytes(TPacketAnswerDiscard{0, 1, {}, {}, 1, 1}),
-         {"OnGameMessage 6 seat 0", "Refresh"},
+         {"OnGameMessage 6 seat 0", "Refresh", "AfterRefresh 6 seat 0"},
          [](TGameTable& T) {
              EXPECT_EQ(T.Seat(0).GameInfo.PassCount, 1);
              EXPECT_TRUE(T.Seat(0).GameInfo.LastPlay.empty());
@@ -218,7 +218,7 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"play of the empty seat",
          PacketBytes(TPacketAnswerDiscard{2, 0, Single, Cards("5"), 3, 3}),
-         {"OnGameMessage 6 seat 2", "Refresh"},
+         {"OnGameMessage 6 seat 2", "Refresh", "AfterRefresh 6 seat 2"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().MultipleFactor(), 3);
              EXPECT_EQ(T.Seat(2).GameInfo.HandCards, Cards("5"));
@@ -226,7 +226,7 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"trustee",
          PacketBytes(TPacketAnswerTrust{0, 2}),
-         {"OnGameMessage 8 seat 0", "Refresh"},
+         {"OnGameMessage 8 seat 0", "Refresh", "AfterRefresh 8 seat 0"},
          [](TGameTable& T) { EXPECT_EQ(T.Seat(0).GameInfo.TrustState, 2); }},
         {"trustee of the empty seat changes nothing and is not shown",
          PacketBytes(TPacketAnswerTrust{2, 1}),
@@ -234,7 +234,7 @@ std::vector<TMessageCase> MessageCases() {
          [](TGameTable& T) { EXPECT_EQ(T.Seat(2).GameInfo.TrustState, 0); }},
         {"state",
          PacketBytes(TPacketAnswerGameState{TGameState::GameOver, -1, -1}),
-         {"OnGameMessage 9 seat -1", "Refresh"},
+         {"OnGameMessage 9 seat -1", "Refresh", "AfterRefresh 9 seat -1"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().GameState(), TGameState::GameOver);
              EXPECT_EQ(T.State().TimeLeft(), -1);
@@ -242,7 +242,7 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"rob answer does not move the turn",
          PacketBytes(TPacketAnswerRobLord{TGameState::RobbingLord, 5, 1, 1, 2}),
-         {"OnGameMessage 16 seat 1", "Refresh"},
+         {"OnGameMessage 16 seat 1", "Refresh", "AfterRefresh 16 seat 1"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().GameState(), TGameState::RobbingLord);
              EXPECT_EQ(T.State().RobMultiple(), 2);
@@ -252,25 +252,25 @@ std::vector<TMessageCase> MessageCases() {
          }},
         {"declined rob of the empty seat is stored",
          PacketBytes(TPacketAnswerRobLord{TGameState::RobbingLord, 5, 2, 0, 2}),
-         {"OnGameMessage 16 seat 2", "Refresh"},
+         {"OnGameMessage 16 seat 2", "Refresh", "AfterRefresh 16 seat 2"},
          [](TGameTable& T) { EXPECT_EQ(T.Seat(2).GameInfo.RobState, 1); }},
         {"rob answer of seat 3 sets the state fields",
          PacketBytes(TPacketAnswerRobLord{TGameState::RobbingLord, 6, 3, 1, 4}),
-         {"OnGameMessage 16 seat 3", "Refresh"},
+         {"OnGameMessage 16 seat 3", "Refresh", "AfterRefresh 16 seat 3"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().TimeLeft(), 6);
              EXPECT_EQ(T.State().RobMultiple(), 4);
          }},
         {"shown cards of the empty seat",
          PacketBytes(TPacketAnswerMingPai{TGameState::ShowingCards, 5, 2, 2}),
-         {"OnGameMessage 17 seat 2", "Refresh"},
+         {"OnGameMessage 17 seat 2", "Refresh", "AfterRefresh 17 seat 2"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().CurrentSeat(), 2);
              EXPECT_EQ(T.Seat(2).GameInfo.MingPaiFlag, 1);
          }},
         {"declined to show",
          PacketBytes(TPacketAnswerMingPai{TGameState::ShowingCards, 5, 1, 1}),
-         {"OnGameMessage 17 seat 1", "Refresh"},
+         {"OnGameMessage 17 seat 1", "Refresh", "AfterRefresh 17 seat 1"},
          [](TGameTable& T) {
              EXPECT_EQ(T.State().CurrentSeat(), 1);
              EXPECT_EQ(T.Seat(1).GameInfo.MingPaiFlag, 0);
@@ -346,7 +346,7 @@ TEST_F(TGameClientTest, ResultReplacesTheSeatsAndThenTheState) {
     Result.Seats[2].UserID = RightID;
     Seat(1).GameInfo.PrevPlay = Cards("4");
     Message(Result);
-    EXPECT_THAT(View.Take(), ElementsAre("OnGameMessage 7 seat 1", "Refresh"));
+    EXPECT_THAT(View.Take(), ElementsAre("OnGameMessage 7 seat 1", "Refresh", "AfterRefresh 7 seat 1"));
     EXPECT_EQ(State().GameState(), TGameState::ShowResult);
     EXPECT_EQ(State().WinnerSeat(), 1);
     EXPECT_EQ(State().BaseScore(), 3);
@@ -382,7 +382,7 @@ TEST_F(TGameClientTest, ShortResultLeavesTheSeatsReadSoFarAndNoneOfTheHeader) {
 TEST_F(TGameClientTest, ReadyMarksTheSeatOfAnyNumberFromZeroToTwo) {
     Command(TPluginFrameWriter::UserReady(RightID));
     EXPECT_EQ(Seat(2).ReadyFlag, 1) << "the seat is empty in the game, but its number is valid";
-    EXPECT_THAT(View.Take(), ElementsAre("OnUserReady 2", "Refresh"));
+    EXPECT_THAT(View.Take(), ElementsAre("OnUserReady 2", "Refresh", "AfterReady 2"));
     const std::string Before = RecordsHex();
     Client.OnUserReady(3);
     EXPECT_EQ(RecordsHex(), Before);

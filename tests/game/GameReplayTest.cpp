@@ -46,8 +46,9 @@ TEST_F(TGameReplayTest, WholeGame) {
         for (std::int32_t Each = 0; Each < 3; ++Each)
             EXPECT_EQ(Seat(Each).ReadyFlag, 1);
         Command(TPluginFrameWriter::TableFrame(0, TPluginFrame::GameStart));
-        EXPECT_THAT(View.Take(), ElementsAre("OnUserReady 0", "Refresh", "OnUserReady 1", "Refresh",
-                                             "OnUserReady 2", "Refresh", "OnGameStart"));
+        EXPECT_THAT(View.Take(),
+                    ElementsAre("OnUserReady 0", "Refresh", "AfterReady 0", "OnUserReady 1", "Refresh",
+                                "AfterReady 1", "OnUserReady 2", "Refresh", "AfterReady 2", "OnGameStart"));
     }
     {
         SCOPED_TRACE("deal: the others' hands come as card backs");
@@ -189,7 +190,8 @@ TEST_F(TGameReplayTest, WholeGame) {
         EXPECT_EQ(Seat(1).ReadyFlag, 0);
         EXPECT_EQ(Seat(1).Voice, 1);
         Command(TPluginFrameWriter::TableFrame(0, TPluginFrame::GameEnd));
-        EXPECT_THAT(View.Take(), ElementsAre("OnGameMessage 7 seat 1", "Refresh", "OnGameEnd"));
+        EXPECT_THAT(View.Take(),
+                    ElementsAre("OnGameMessage 7 seat 1", "Refresh", "AfterRefresh 7 seat 1", "OnGameEnd"));
     }
     EXPECT_THAT(Errors, IsEmpty());
     EXPECT_THAT(TakeSent(), IsEmpty());

@@ -2,8 +2,16 @@
 
 #include <utility>
 
-void TRecordingGameView::Message(std::uint8_t Id, std::int32_t Seat) {
-    Calls.push_back("OnGameMessage " + std::to_string(Id) + " seat " + std::to_string(Seat));
+namespace {
+
+std::string StepName(TReactionStep Step) {
+    return Step == TReactionStep::BeforeRefresh ? "OnGameMessage " : "AfterRefresh ";
+}
+
+} // namespace
+
+void TRecordingGameView::Message(std::uint8_t Id, std::int32_t Seat, TReactionStep Step) {
+    Calls.push_back(StepName(Step) + std::to_string(Id) + " seat " + std::to_string(Seat));
 }
 
 void TRecordingGameView::SetLocalSeat(std::int32_t Seat) {
@@ -12,41 +20,42 @@ void TRecordingGameView::SetLocalSeat(std::int32_t Seat) {
 void TRecordingGameView::Refresh() {
     Calls.push_back("Refresh");
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerDealCard& Packet) {
-    Calls.push_back("OnGameMessage 1");
+void TRecordingGameView::OnGameMessage(const TPacketAnswerDealCard& Packet, TReactionStep Step) {
+    Calls.push_back(StepName(Step) + "1");
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerDeclareTurn& Packet) {
-    Message(Packet.Id, Packet.Seat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerDeclareTurn& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.Seat, Step);
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerDeclare& Packet) {
-    Message(Packet.Id, Packet.Seat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerDeclare& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.Seat, Step);
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerLordInfo& Packet) {
-    Message(Packet.Id, Packet.LordSeat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerLordInfo& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.LordSeat, Step);
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerDiscardTurn& Packet) {
-    Message(Packet.Id, Packet.Seat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerDiscardTurn& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.Seat, Step);
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerDiscard& Packet) {
-    Message(Packet.Id, Packet.Seat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerDiscard& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.Seat, Step);
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerGameResult& Packet) {
-    Message(Packet.Id, Packet.WinnerSeat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerGameResult& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.WinnerSeat, Step);
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerTrust& Packet) {
-    Message(Packet.Id, Packet.Seat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerTrust& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.Seat, Step);
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerGameState& Packet) {
-    Message(Packet.Id, Packet.Seat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerGameState& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.Seat, Step);
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerRobLord& Packet) {
-    Message(Packet.Id, Packet.Seat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerRobLord& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.Seat, Step);
 }
-void TRecordingGameView::OnGameMessage(const TPacketAnswerMingPai& Packet) {
-    Message(Packet.Id, Packet.Seat);
+void TRecordingGameView::OnGameMessage(const TPacketAnswerMingPai& Packet, TReactionStep Step) {
+    Message(Packet.Id, Packet.Seat, Step);
 }
-void TRecordingGameView::OnUserReady(std::int32_t Seat) {
-    Calls.push_back("OnUserReady " + std::to_string(Seat));
+void TRecordingGameView::OnUserReady(std::int32_t Seat, TReactionStep Step) {
+    Calls.push_back((Step == TReactionStep::BeforeRefresh ? "OnUserReady " : "AfterReady ") +
+                    std::to_string(Seat));
 }
 void TRecordingGameView::OnGameStart() {
     Calls.push_back("OnGameStart");

@@ -12,18 +12,18 @@ class TRecordingGameView : public TTemplateGameView {
 public:
     void SetLocalSeat(std::int32_t Seat) override;
     void Refresh() override;
-    void OnGameMessage(const TPacketAnswerDealCard& Packet) override;
-    void OnGameMessage(const TPacketAnswerDeclareTurn& Packet) override;
-    void OnGameMessage(const TPacketAnswerDeclare& Packet) override;
-    void OnGameMessage(const TPacketAnswerLordInfo& Packet) override;
-    void OnGameMessage(const TPacketAnswerDiscardTurn& Packet) override;
-    void OnGameMessage(const TPacketAnswerDiscard& Packet) override;
-    void OnGameMessage(const TPacketAnswerGameResult& Packet) override;
-    void OnGameMessage(const TPacketAnswerTrust& Packet) override;
-    void OnGameMessage(const TPacketAnswerGameState& Packet) override;
-    void OnGameMessage(const TPacketAnswerRobLord& Packet) override;
-    void OnGameMessage(const TPacketAnswerMingPai& Packet) override;
-    void OnUserReady(std::int32_t Seat) override;
+    void OnGameMessage(const TPacketAnswerDealCard& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerDeclareTurn& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerDeclare& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerLordInfo& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerDiscardTurn& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerDiscard& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerGameResult& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerTrust& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerGameState& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerRobLord& Packet, TReactionStep Step) override;
+    void OnGameMessage(const TPacketAnswerMingPai& Packet, TReactionStep Step) override;
+    void OnUserReady(std::int32_t Seat, TReactionStep Step) override;
     void OnGameStart() override;
     void OnGameEnd() override;
     void ShowSystemHint(const std::string& Key) override;
@@ -40,6 +40,6 @@ public:
     std::vector<std::string> Calls;
 
 private:
-    // "OnGameMessage <id> seat <seat>".
-    void Message(std::uint8_t Id, std::int32_t Seat);
+    // "OnGameMessage <id> seat <seat>" before the refresh, "AfterRefresh <id> seat <seat>" after it.
+    void Message(std::uint8_t Id, std::int32_t Seat, TReactionStep Step);
 };
