@@ -7,11 +7,11 @@
 #include "frames/PluginFrameWriter.h"
 #include "game/RecordingGameView.h"
 #include "game/TemplateGameClient.h"
-#include "game/TemplatePluginClientFrm.h"
 #include "gamemodel/TemplateGameWriter.h"
 #include "hosting/RecordingHost.h"
 #include "platform/MciCommand.h"
 #include "plugin/PluginShare50.h"
+#include "table/TemplatePluginClientFrm.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "frames/PluginFrameWriter.h"
-#include "game/TemplatePluginClientFrm.h"
 #include "hosting/RecordingHost.h"
 #include "platform/MciCommand.h"
 #include "plugin/PluginShare50.h"
 #include "plugin/RecordingPanels.h"
+#include "table/TemplatePluginClientFrm.h"
 
 #include <gtest/gtest.h>
 

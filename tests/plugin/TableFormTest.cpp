@@ -1,7 +1,7 @@
 // The table form: made by its registered name, borderless, and holding the share hub.
-#include "game/TemplatePluginClientFrm.h"
 #include "platform/ClassRegistry.h"
 #include "plugin/PluginShare50.h"
+#include "table/TemplatePluginClientFrm.h"
 
 #include <gtest/gtest.h>
 

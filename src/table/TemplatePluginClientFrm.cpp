@@ -1,4 +1,4 @@
-#include "game/TemplatePluginClientFrm.h"
+#include "table/TemplatePluginClientFrm.h"
 
 #include "game/TemplateGameClient.h"
 #include "platform/ClassRegistry.h"
