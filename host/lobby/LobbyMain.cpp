@@ -1,10 +1,12 @@
 // The lobby host: it loads the table module from its own folder, logs the player in to a game server and
 // relays between the server and the table. Without --server it runs a server of its own in the process,
-// with computer players in the empty seats. Without a display it runs offscreen, lets the computer play
+// with computer players in the empty seats. On a display the table window opens for the player to play by
+// hand, game after game, until he closes it. Without a display it runs offscreen, lets the computer play
 // for the player and leaves after one game.
 #include "hosting/PluginModule.h"
 #include "hostlink/InProcessHostLink.h"
 #include "hostlink/TcpHostLink.h"
+#include "lobby/LobbyDisplay.h"
 #include "lobby/LobbyOptions.h"
 #include "lobby/LobbyTable.h"
 #include "room/DdzRoom.h"
@@ -22,14 +24,6 @@ void Print(const std::string& Line) {
     std::fflush(stdout);
 }
 
-// True when there is no display to open a window on: the lobby then runs offscreen.
-bool UseOffscreenWithoutDisplay() {
-    const auto Unset = [](const char* Name) { return !std::getenv(Name) || !*std::getenv(Name); };
-    if (!Unset("DISPLAY") || !Unset("WAYLAND_DISPLAY") || !Unset("QT_QPA_PLATFORM")) return false;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}
-
 std::unique_ptr<TDdzRoom> OwnServer(const TLobbyOptions& Options) {
     TDdzRoomOptions Room;
     Room.TableCount = Options.Table + 1;
@@ -42,14 +36,18 @@ std::unique_ptr<TDdzRoom> OwnServer(const TLobbyOptions& Options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool Offscreen = UseOffscreenWithoutDisplay();
+    const bool Display = LobbyHasDisplay(ProcessEnvironment);
+    // Without a display the table is drawn offscreen (unless another platform is asked for).
+    if (!Display) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::optional<TLobbyOptions> Line = ReadCommandLine<TLobbyOptions>("lobby", argc, argv);
     if (!Line) return 2;
     TLobbyOptions& Options = *Line;
-    if (Offscreen) {
+    if (!Display) {
         Options.AutoPlay = true;
         if (Options.Games == 0) Options.Games = 1;
         Print("no display: the table runs offscreen and the computer plays for " + Options.NickName);
+    } else if (!Options.AutoPlay) {
+        Print("the table opens for " + Options.NickName + " to play by hand; closing its window leaves");
     }
 
     QApplication App(argc, argv);

@@ -81,10 +81,17 @@ void TLobbyTable::Poll() {
     // A dialog of the table runs a nested event loop inside a command: the link is not polled again from
     // there, so frames keep their order.
     if (FPolling) return;
+    // The table may have closed since the last poll (the player closed the window): the lobby leaves before
+    // the link hands the server the table's leave frames, whose answer ends the link.
+    LeaveWhenTheTableClosed();
     FPolling = true;
     FLink.Poll();
     FPolling = false;
-    // The player closed the window: the module has said goodbye and asks the host to end the table.
+    LeaveWhenTheTableClosed();
+}
+
+void TLobbyTable::LeaveWhenTheTableClosed() {
+    // The module has said goodbye and asks the host to end the table.
     if (!FExitCode && !FHost->ClosedTables.empty()) {
         FPrint("table closed by the module");
         Leave(0);

@@ -34,6 +34,7 @@ public:
 
 private:
     void Poll();
+    void LeaveWhenTheTableClosed();
     void OnLoginAnswer(const TDdzLoginAnswer& Answer);
     void OnFrame(std::span<const std::uint8_t> Frame);
     void OnLinkClosed(const std::string& Reason);

@@ -16,6 +16,11 @@ bool IsTransparent(QRgb Pixel, const QColor& Colour, int Tolerance) {
 } // namespace
 
 QRegion ShapeRegion(const QImage& Picture, const QColor& TransparentColor, int Tolerance) {
+    return ShapeRegion(Picture,
+                       [&](QRgb Pixel) { return !IsTransparent(Pixel, TransparentColor, Tolerance); });
+}
+
+QRegion ShapeRegion(const QImage& Picture, const std::function<bool(QRgb Pixel)>& Opaque) {
     QRegion Region;
     if (Picture.isNull()) return Region;
     const QImage Pixels = Picture.convertToFormat(QImage::Format_RGB32);
@@ -31,10 +36,10 @@ QRegion ShapeRegion(const QImage& Picture, const QColor& TransparentColor, int T
         const auto* Row = reinterpret_cast<const QRgb*>(Pixels.constScanLine(y));
         int x = 0;
         while (x < Pixels.width()) {
-            while (x < Pixels.width() && IsTransparent(Row[x], TransparentColor, Tolerance))
+            while (x < Pixels.width() && !Opaque(Row[x]))
                 ++x;
             const int RunStart = x;
-            while (x < Pixels.width() && !IsTransparent(Row[x], TransparentColor, Tolerance))
+            while (x < Pixels.width() && Opaque(Row[x]))
                 ++x;
             if (x > RunStart) Batch.emplace_back(RunStart, y, x - RunStart, 1);
             if (Batch.size() == CBatchSize) Flush();

@@ -8,4 +8,8 @@
 #include <QImage>
 #include <QRegion>
 
+#include <functional>
+
 QRegion ShapeRegion(const QImage& Picture, const QColor& TransparentColor, int Tolerance);
+// The same union of runs for any rule that tells which pixels (taken as 24-bit colours) belong to the shape.
+QRegion ShapeRegion(const QImage& Picture, const std::function<bool(QRgb Pixel)>& Opaque);

@@ -19,6 +19,7 @@ int TCustomPluginDialog::ShowModal() {
     const int Result = TLovelyPanel::ShowModal();
     if (!Self) return Result;
     FMessage.clear();
+    setAccessibleDescription({});
     if (Focused && Focused->isVisible()) Focused->setFocus();
     return Result;
 }

@@ -28,7 +28,11 @@ public:
     bool Busy() const { return ModalShowing(); }
 
     virtual TCustomPluginDialog* SetMode(std::uint8_t Mode);
-    virtual void SetMessage(const std::string& Text) { FMessage = Text; }
+    // The message is also the panel's accessible description, so that it can be read out.
+    virtual void SetMessage(const std::string& Text) {
+        FMessage = Text;
+        setAccessibleDescription(QString::fromStdString(Text));
+    }
     virtual int GetSelection() { return -1; }
     virtual void SetSelection(int Index) {}
     virtual void SetOptions(const std::vector<std::string>& List) { FOptions = List; }

@@ -193,6 +193,8 @@ public:
     bool Closed() const { return FClosed; }
     bool Blocked() const { return FBlocked; }
     bool HaveSound() const { return FHaveSound; }
+    // The table form applies the player's sound setting.
+    void SetHaveSound(bool Value) { FHaveSound = Value; }
     bool NeedShout() const { return FNeedShout; }
     bool MenuEnabled() const { return FMenuEnabled; }
     void SetMenuEnabled(bool Value) { FMenuEnabled = Value; }

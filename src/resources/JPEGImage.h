@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     const QImage& Image() const { return FImage; }
 
     static constexpr int CMaxSide = 16384;
+
+    // A picture as a baseline JPEG file (the table's snapshots are saved at quality 100). Quality 1 ... 100
+    // (values outside are clamped); the picture is encoded as its opaque RGB32 form. An empty picture, or one
+    // libjpeg cannot encode, raises std::runtime_error.
+    static std::vector<std::uint8_t> Encode(const QImage& Picture, int Quality);
 
 private:
     QImage FImage;

@@ -1,20 +1,51 @@
 #include "table/TemplatePluginClientFrm.h"
 
+#include "controls/PlatformColor.h"
+#include "controls/TemplateSinglePngImage.h"
 #include "game/TemplateGameClient.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ErrorReporter.h"
+#include "platform/ShellOpen.h"
 #include "platform/UiEvents.h"
+#include "plugin/CustomPluginDialog.h"
 #include "plugin/PluginShare50.h"
+#include "table/PlainMessage.h"
+#include "table/TablePanelDressing.h"
+#include "table/TableSnapshot.h"
+#include "table/TableWindowShape.h"
+#include "table/TemplateTableView.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr char FormClassName[] = "TFormPluginClient";
-// The game panel of the design: place and colour.
+
+// The design: the form, the game panel, the dialog and the settings panel with its two check boxes.
+constexpr QSize FormSize(1024, 734);
+constexpr std::int32_t FormColor = 11791032;
+constexpr int FormFontPixels = 12;
 constexpr QRect GamePanelBounds(10, 38, 799, 686);
-const QColor GamePanelColor(0x3A, 0x73, 0x90);
+constexpr std::int32_t GamePanelColor = 9466426;
+constexpr QRect DialogBounds(104, 110, 273, 129);
+constexpr int DialogTitleHeight = 30;
+constexpr int DialogTitleLeft = 50;
+constexpr std::int32_t DialogTitleShadowColor = 8591370;
+constexpr int DialogLifeCount = 30;
+constexpr QRect SettingBounds(111, 262, 234, 131);
+constexpr int SettingTitleHeight = 30;
+constexpr QRect HaveSoundBounds(32, 55, 49, 19);
+constexpr QRect HaveBackMusicBounds(120, 55, 73, 19);
+constexpr std::int32_t CheckBoxColor = 0xFFFFFF;
+
+// The chat line category of the snapshot's path.
+constexpr std::int64_t SnapshotLineSender = 10;
 
 // The form's class is known by name from the moment the module is loaded until it is unloaded.
 class TFormClassRegistration {
@@ -29,27 +60,230 @@ public:
 
 const TFormClassRegistration Registration;
 
+QCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const char* Caption, QRect Bounds) {
+    auto* Box = new QCheckBox(QString::fromUtf8(Caption), Parent);
+    Box->setObjectName(Name);
+    Box->setGeometry(Bounds);
+    Box->setChecked(true);
+    SetBackColour(*Box, CheckBoxColor);
+    return Box;
+}
+
 } // namespace
 
 TFormPluginClient::TFormPluginClient(QWidget* Parent)
-    : QWidget(Parent, Qt::Window | Qt::FramelessWindowHint), FPluginShare(new TPluginShare50(this)),
-      FPanelGameClient(new QWidget(this)), FGameClient(new TTemplateGameClient(FPanelGameClient)) {
-    setWindowTitle("FormPluginClient");
-    resize(1024, 734);
+    : QWidget(Parent, Qt::Window | Qt::FramelessWindowHint) {
+    CreateDesign();
+    FormCreate();
+}
 
+TFormPluginClient::~TFormPluginClient() {
+    FSoundPlayer.StopAllSounds();
+    FPluginShare->OnInitialize = nullptr;
+    FPluginShare->OnFinialize = nullptr;
+    // The view goes before the game client, and the client with every control on it before the pictures
+    // and the button skins the controls show.
+    FTableView.reset();
+    delete FGameClient;
+    FTitleButtons.reset();
+}
+
+void TFormPluginClient::CreateDesign() {
+    setWindowTitle("FormPluginClient");
+    resize(FormSize);
+    QFont Font("宋体");
+    Font.setPixelSize(FormFontPixels);
+    setFont(Font);
+    SetBackColour(*this, FormColor);
+
+    FImageMainFrame = new TTemplateSinglePngImage(this);
+    FImageMainFrame->setObjectName("ImageMainFrame");
+
+    FPanelGameClient = new QWidget(this);
     FPanelGameClient->setObjectName("PanelGameClient");
     FPanelGameClient->setGeometry(GamePanelBounds);
-    QPalette Colour = FPanelGameClient->palette();
-    Colour.setColor(QPalette::Window, GamePanelColor);
-    FPanelGameClient->setPalette(Colour);
-    FPanelGameClient->setAutoFillBackground(true);
+    SetBackColour(*FPanelGameClient, GamePanelColor);
 
-    // The game client fills the game panel.
+    FPluginDialog = new TCustomPluginDialog(this);
+    FPluginDialog->setObjectName("PluginDialog");
+    FPluginDialog->setGeometry(DialogBounds);
+    FPluginDialog->hide();
+    FPluginDialog->SetCaption("确认");
+    FPluginDialog->SetTitleHeight(DialogTitleHeight);
+    FPluginDialog->SetTitleLeft(DialogTitleLeft);
+    FPluginDialog->SetTitleShadowColor(PlatformColor(DialogTitleShadowColor));
+    FPluginDialog->SetLifeCount(DialogLifeCount);
+
+    // Becomes the option panel of the hub, whose opening and acceptance run PluginSettingConfigOption and
+    // PluginSettingAcceptOption, when that panel exists.
+    FPluginSetting = new TLovelyPanel(this);
+    FPluginSetting->setObjectName("PluginSetting");
+    FPluginSetting->setGeometry(SettingBounds);
+    FPluginSetting->hide();
+    FPluginSetting->SetCaption("游戏设置");
+    FPluginSetting->SetTitleHeight(SettingTitleHeight);
+    FCheckBoxHaveSound = NewCheckBox(FPluginSetting, "CheckBoxHaveSound", "音效", HaveSoundBounds);
+    FCheckBoxHaveBackMusic =
+        NewCheckBox(FPluginSetting, "CheckBoxHaveBackMusic", "背景音乐", HaveBackMusicBounds);
+
+    FPluginShare = new TPluginShare50(this);
+    FPluginShare->setObjectName("PluginShare");
+    FPluginShare->SetPluginDialog(FPluginDialog);
+    FPluginShare->OnInitialize = [this](TCustomPluginShare*) { PluginShareInitialize(); };
+    FPluginShare->OnFinialize = [this](TCustomPluginShare*) { PluginShareFinalize(); };
+}
+
+void TFormPluginClient::FormCreate() {
+    FGameClient = new TTemplateGameClient(FPanelGameClient);
     auto* Fill = new QVBoxLayout(FPanelGameClient);
     Fill->setContentsMargins(0, 0, 0, 0);
     Fill->addWidget(FGameClient);
+    FGameClient->SetUserConfig(&FUserConfig);
     FPluginShare->SetPluginClient(FGameClient);
+    FTableView = std::make_unique<TTemplateTableView>(*FGameClient);
+
+    FTitleButtons = std::make_unique<TTableTitleButtons>(*FGameClient);
+    FTitleButtons->OnClick = [this](TTitleButton Which) { ReportingCall([&] { TitleButtonClick(Which); }); };
 }
+
+// ---- Start-up and shut-down
+
+void TFormPluginClient::PluginShareInitialize() {
+    if (FSkinStarted) return;
+    FSkinStarted = true;
+    // A skin that cannot be read stops the start-up here with its own message; the hub's start goes on, so
+    // the table is entered and can be closed.
+    ReportingCall([this] { LoadSkin(); });
+}
+
+void TFormPluginClient::LoadSkin() {
+    TPluginShare50& Share = *FPluginShare;
+    const std::string Folder = Share.ImageFolder();
+    FUserConfig.LoadUserConfig(Share.OptionFile());
+    FUserConfigLoaded = true;
+    TPackToolDoUnpackSteamMgr& Pack = FPicConfig.PackMgr();
+    try {
+        Pack.LoadPack(Folder + FUserConfig.SkinFileName());
+        FPicConfig.LoadPicConfig();
+        FImageResMgr.LoadImages(Folder);
+    } catch (...) {
+        Pack.ClearPack();
+        throw;
+    }
+    FSoundPlayer.InitSound(Share.SoundFolder(), Share.OwnUserID());
+    Pack.ClearPack();
+    Dress();
+    ApplyTableOptions();
+    FTableView->Configure(FImageResMgr, FPicConfig, FUserConfig, FSoundPlayer);
+    FImageResMgr.ReleaseStartupPictures();
+    FDressed = true;
+}
+
+void TFormPluginClient::PluginShareFinalize() {
+    FSoundPlayer.StopAllSounds();
+    // An option file that cannot be written is reported; the table closes all the same.
+    if (FUserConfigLoaded) ReportingCall([this] { FUserConfig.SaveUserConfig(); });
+}
+
+// ---- Dressing
+
+void TFormPluginClient::Dress() {
+    DressFrame();
+    // The user list with its pop button, the scroll bars of its views and the chat are dressed here, before
+    // the dialog, when they exist.
+    DressLovelyPanel(*FPluginDialog, FPicConfig.PluginDialog, FImageResMgr.PluginDialogBack);
+    DressLovelyPanel(*FPluginSetting, FPicConfig.PluginSetting, FImageResMgr.PluginSettingBack);
+    DressSettingCheckBox(*FCheckBoxHaveSound, FPicConfig.CheckBoxHaveSound);
+    DressSettingCheckBox(*FCheckBoxHaveBackMusic, FPicConfig.CheckBoxHaveBackMusic);
+    // The menu skin, the action panel and the chat's buttons and emotions follow here when they exist.
+    FTitleButtons->Dress(FImageResMgr, FPicConfig);
+}
+
+void TFormPluginClient::DressFrame() {
+    FMainFrame = FImageResMgr.MainFrame;
+    resize(FMainFrame.Width(), FMainFrame.Height());
+    setMask(TableWindowShape(FMainFrame.Image(), PlatformColor(FPicConfig.MainFrame.TransColor)));
+    FImageMainFrame->SetPicture(&FMainFrame);
+    const TConfigRect& Panel = FPicConfig.PanelGameClient;
+    FPanelGameClient->setGeometry(Panel.Left, Panel.Top, Panel.Width, Panel.Height);
+}
+
+void TFormPluginClient::ApplyTableOptions() {
+    const std::int32_t Count = std::max(FPicConfig.TableBack.TableBackCount, 1);
+    const std::int32_t Cloth = FUserConfig.TableBackType() % Count;
+    FUserConfig.SetTableBackType(Cloth);
+    const TJPEGImageAry& Cloths = FImageResMgr.TableBack;
+    FTableView->SetBackground(Cloth < std::ssize(Cloths) ? Cloths[Cloth].get() : nullptr);
+
+    const bool HaveSound = FUserConfig.HaveSound();
+    FCheckBoxHaveSound->setChecked(HaveSound);
+    FPluginShare->SetHaveSound(HaveSound);
+    FSoundPlayer.SetSoundOn(HaveSound);
+    FCheckBoxHaveBackMusic->setChecked(FUserConfig.HaveBackMusic());
+    FSoundPlayer.SetMusicWanted(FUserConfig.HaveBackMusic());
+}
+
+// ---- Settings
+
+void TFormPluginClient::PluginSettingConfigOption() {
+    FCheckBoxHaveSound->setChecked(FUserConfig.HaveSound());
+    FCheckBoxHaveBackMusic->setChecked(FUserConfig.HaveBackMusic());
+}
+
+void TFormPluginClient::PluginSettingAcceptOption() {
+    const bool HaveSound = FCheckBoxHaveSound->isChecked();
+    FPluginShare->SetHaveSound(HaveSound);
+    FSoundPlayer.SetSoundOn(HaveSound);
+    FUserConfig.SetHaveSound(HaveSound);
+    const bool HaveBackMusic = FCheckBoxHaveBackMusic->isChecked();
+    FSoundPlayer.SetMusicWanted(HaveBackMusic);
+    FUserConfig.SetHaveBackMusic(HaveBackMusic);
+}
+
+// ---- Title-bar buttons
+
+void TFormPluginClient::TitleButtonClick(TTitleButton Which) {
+    // A button clicks on release, so nothing holds the mouse any more when it acts.
+    switch (Which) {
+    case TTitleButton::ChangeSkin:
+        ChangeSkin();
+        break;
+    case TTitleButton::Setting:
+        FPluginShare->ShowOptionPanel();
+        break;
+    case TTitleButton::SnapShot:
+        SnapShot();
+        break;
+    case TTitleButton::FeedBack:
+        if (!FUserConfig.FeedbackURL().empty()) ShellOpenUrl(FUserConfig.FeedbackURL());
+        break;
+    case TTitleButton::Min:
+        showMinimized();
+        break;
+    case TTitleButton::Close:
+        close();
+        break;
+    }
+}
+
+void TFormPluginClient::ChangeSkin() {
+    // The pack is read once at start-up: the other skin shows from the next start.
+    if (FUserConfig.SkinFileName() != TTemplateUserConfigMgr::CRedSkin) {
+        FUserConfig.SetSkinFileName(TTemplateUserConfigMgr::CRedSkin);
+        ShowPlainMessage(this, "皮肤已经修改成红色版，下次启动游戏生效");
+    } else {
+        FUserConfig.SetSkinFileName(TTemplateUserConfigMgr::CBlueSkin);
+        ShowPlainMessage(this, "皮肤已经修改成蓝色版，下次启动游戏生效");
+    }
+}
+
+void TFormPluginClient::SnapShot() {
+    const std::string Path =
+        SaveTableSnapshot(*this, FPluginShare->PluginFolder(), QDateTime::currentDateTime());
+    FPluginShare->ShowChatText("截图路径为：\r\n" + Path, SnapshotLineSender);
+}
+
+// ---- Window events
 
 bool TFormPluginClient::event(QEvent* Event) {
     if (Event->type() != EventType(TWindowMessage::Command)) return QWidget::event(Event);
@@ -60,4 +294,27 @@ bool TFormPluginClient::event(QEvent* Event) {
 void TFormPluginClient::closeEvent(QCloseEvent* Event) {
     Event->ignore();
     ReportingCall([this] { FPluginShare->CloseQuery(); });
+}
+
+void TFormPluginClient::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    // Restored from the task bar, the window stays where the player left it.
+    if (Event->spontaneous() || !screen()) return;
+    // Centred on the work area; a window larger than it keeps its top-left corner (and its title-bar
+    // buttons) on the screen.
+    const QRect Work = screen()->availableGeometry();
+    move(Work.left() + std::max((Work.width() - width()) / 2, 0),
+         Work.top() + std::max((Work.height() - height()) / 2, 0));
+}
+
+void TFormPluginClient::mousePressEvent(QMouseEvent* Event) {
+    FDrag.Press(*this, *Event);
+}
+
+void TFormPluginClient::mouseMoveEvent(QMouseEvent* Event) {
+    FDrag.Move(*this, *Event);
+}
+
+void TFormPluginClient::mouseReleaseEvent(QMouseEvent*) {
+    FDrag.Release();
 }

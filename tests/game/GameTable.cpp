@@ -3,6 +3,8 @@
 #include "gamemodel/HexBytes.h"
 #include "platform/ErrorReporter.h"
 
+#include <gmock/gmock.h>
+
 #include <unistd.h>
 
 namespace {
@@ -28,6 +30,10 @@ TGameTable::TGameTable(IFaceImageList* Faces) : Client(*Form.GameClient()) {
     Host->FaceImages = Faces;
     Share().SetInterface(Host);
     Share().StartPlugin("斗地主", "自己", UniqueCookie(), static_cast<std::int64_t>(Form.winId()), OwnID, 3);
+    // The module folder holds no skin: the form reports that it cannot open the pack and stays undressed,
+    // which the game's tables take as given.
+    EXPECT_THAT(Errors, testing::ElementsAre(testing::HasSubstr("GameImageRed.dat")));
+    Errors.clear();
     Command(TPluginFrameWriter::UserList(
         {Player(LeftID, 0, 0, "左家"), Player(OwnID, 1, 1, "自己"), Player(RightID, 2, 2, "右家")}));
     TakeSent();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -21,12 +22,19 @@ bool TModalWatcher::SawText(const std::string& Text) const {
 void TModalWatcher::Look() {
     for (QWidget* Widget : QApplication::allWidgets()) {
         if (!Widget->isVisible() || !Widget->inherits("TCustomPluginDialog")) continue;
-        TSeenDialog Dialog{Widget->metaObject()->className(), {Widget->windowTitle().toStdString()}};
+        TSeenDialog Dialog{
+            Widget->metaObject()->className(),
+            {Widget->windowTitle().toStdString(), Widget->accessibleDescription().toStdString()}};
         for (const QLabel* Label : Widget->findChildren<QLabel*>())
             Dialog.Texts.push_back(Label->text().toStdString());
         for (const QAbstractButton* Button : Widget->findChildren<QAbstractButton*>())
             Dialog.Texts.push_back(Button->text().toStdString());
         FSeen.push_back(std::move(Dialog));
-        Widget->hide();
+        if (FConsent) {
+            QKeyEvent Enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(Widget, &Enter);
+        } else {
+            Widget->hide();
+        }
     }
 }

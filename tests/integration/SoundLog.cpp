@@ -31,6 +31,8 @@ std::vector<std::string> TSoundLog::Played() const {
         if (Line.rfind("open \"", 0) != 0) continue;
         const std::size_t Close = Line.find('"', 6);
         if (Close == std::string::npos) continue;
+        const std::string Alias = Line.substr(Line.rfind(' ') + 1);
+        if (Alias.find_first_not_of("0123456789") != std::string::npos) continue;
         const std::string File = Line.substr(6, Close - 6);
         Names.push_back(File.substr(File.rfind('/') + 1));
     }

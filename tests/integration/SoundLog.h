@@ -15,7 +15,8 @@ public:
     void Mark();
     // Every command line since the mark.
     std::vector<std::string> Commands() const;
-    // The file names (without folder) of the sounds opened since the mark, in order.
+    // The file names (without folder) of the room's sounds opened since the mark, in order: those the share
+    // hub plays under its numbered aliases (the table view's effects and voices have aliases of their own).
     std::vector<std::string> Played() const;
 
 private:

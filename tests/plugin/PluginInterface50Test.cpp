@@ -33,7 +33,14 @@ protected:
     HRESULT Start(const char* Title = "斗地主", const char* NickName = "自己") {
         EXPECT_EQ(Plugin->SetInterface(Host), S_OK);
         const std::string GbkTitle = Utf8ToGbk(Title), GbkNick = Utf8ToGbk(NickName);
-        return Plugin->StartPlugin(Cookie, GbkTitle.c_str(), &OwnID, GbkNick.c_str(), 7, 0, 0, 0);
+        const HRESULT Result =
+            Plugin->StartPlugin(Cookie, GbkTitle.c_str(), &OwnID, GbkNick.c_str(), 7, 0, 0, 0);
+        // The module folder holds no skin: the form reports that it cannot open the pack (unless a test
+        // replaced the form's start-up) and stays undressed.
+        std::erase_if(Errors, [](const std::string& Error) {
+            return Error.find("GameImageRed.dat") != std::string::npos;
+        });
+        return Result;
     }
 
     TCallLog Log;

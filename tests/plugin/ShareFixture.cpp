@@ -4,6 +4,8 @@
 #include "platform/ErrorReporter.h"
 #include "plugin/PluginComServer.h"
 
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <unistd.h>
 
@@ -47,6 +49,10 @@ std::string TShareFixture::SoundFolder() const {
 void TShareFixture::Start(const std::string& NickName) {
     Share.SetInterface(Host);
     Share.StartPlugin("斗地主", NickName, Cookie, static_cast<std::int64_t>(Form.winId()), OwnID, 3);
+    // The module folder holds no skin: the form reports that it cannot open the pack and stays undressed,
+    // which the hub's tests take as given.
+    EXPECT_THAT(Errors, testing::ElementsAre(testing::HasSubstr("GameImageRed.dat")));
+    Errors.clear();
     TakeLog();
     TakeFrames();
     Sounds->Commands.clear();
