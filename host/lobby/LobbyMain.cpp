@@ -37,8 +37,9 @@ std::unique_ptr<TDdzRoom> OwnServer(const TLobbyOptions& Options) {
 
 int main(int argc, char** argv) {
     const bool Display = LobbyHasDisplay(ProcessEnvironment);
-    // Without a display the table is drawn offscreen (unless another platform is asked for).
-    if (!Display) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Without a display the table is drawn offscreen (unless another platform is asked for; an empty
+    // variable asks for none).
+    if (!Display && ProcessEnvironment("QT_QPA_PLATFORM").empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::optional<TLobbyOptions> Line = ReadCommandLine<TLobbyOptions>("lobby", argc, argv);
     if (!Line) return 2;
     TLobbyOptions& Options = *Line;
