@@ -85,7 +85,12 @@ int TPluginThreadTimerMgr::EnabledCount() const {
 void TPluginThreadTimerMgr::Execute() {
     std::unique_lock Guard(FLock);
     while (!FTerminated) {
-        if (!FEnabledTimers.empty()) ProcessTimers();
+        // With no timer running the thread sleeps until one is enabled: an idle table costs no wake-ups.
+        if (FEnabledTimers.empty()) {
+            FWakeUp.wait(Guard, [this] { return FTerminated || !FEnabledTimers.empty(); });
+            continue;
+        }
+        ProcessTimers();
         FWakeUp.wait_for(Guard, ScanPeriod, [this] { return FTerminated; });
     }
 }
@@ -128,6 +133,7 @@ void TPluginThreadTimerMgr::RemoveTimer(TPluginThreadTimer& Timer) {
 
 void TPluginThreadTimerMgr::EnableTimer(TPluginThreadTimer& Timer) {
     FEnabledTimers.push_back(&Timer);
+    if (FEnabledTimers.size() == 1) FWakeUp.notify_all();
 }
 
 void TPluginThreadTimerMgr::DisableTimer(TPluginThreadTimer& Timer) {
