@@ -33,3 +33,20 @@ QImage TCardViewTable::Render(QWidget& Widget) {
     Widget.render(&Canvas, QPoint(), QRegion(), QWidget::DrawChildren);
     return Picture;
 }
+
+testing::AssertionResult TCardViewTable::Drawn(const QImage& Shot, const QImage& Picture, QPoint At) {
+    const QImage Expected = Picture.convertToFormat(QImage::Format_ARGB32);
+    int Opaque = 0;
+    for (int y = 0; y < Expected.height(); ++y)
+        for (int x = 0; x < Expected.width(); ++x) {
+            const QRgb Pixel = Expected.pixel(x, y);
+            if (qAlpha(Pixel) != 255) continue;
+            ++Opaque;
+            const QPoint Place = At + QPoint(x, y);
+            if (!Shot.rect().contains(Place) || Shot.pixel(Place) != Pixel)
+                return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") not drawn at ("
+                                                   << Place.x() << ", " << Place.y() << ")";
+        }
+    if (Opaque == 0) return testing::AssertionFailure() << "the picture has no opaque pixel";
+    return testing::AssertionSuccess();
+}

@@ -27,6 +27,11 @@ public:
                                    std::chrono::milliseconds Limit = std::chrono::seconds(5));
     // The widget and its visible children as they are drawn, at the widget's size.
     static QImage Render(QWidget& Widget);
+    // Every opaque pixel of the picture is in the shot at At; the picture has some.
+    static testing::AssertionResult Drawn(const QImage& Shot, const QImage& Picture, QPoint At);
+    static testing::AssertionResult Drawn(const QImage& Shot, const TPngObject& Picture, QPoint At) {
+        return Drawn(Shot, Picture.Image(), At);
+    }
 
     TFormThreadSynForm TickWindow;
     TPluginThreadTimerMgr Timers;

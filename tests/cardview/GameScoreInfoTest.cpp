@@ -47,24 +47,6 @@ bool Shows(const TTemplateSinglePngImage& Image, const TPngObject& Picture) {
            Image.Picture()->Image().cacheKey() == Picture.Image().cacheKey();
 }
 
-// Every opaque pixel of the picture is in the shot at At; the picture has some.
-testing::AssertionResult Drawn(const QImage& Shot, const TPngObject& Picture, QPoint At) {
-    const QImage Expected = Picture.Image().convertToFormat(QImage::Format_ARGB32);
-    int Opaque = 0;
-    for (int y = 0; y < Expected.height(); ++y)
-        for (int x = 0; x < Expected.width(); ++x) {
-            const QRgb Pixel = Expected.pixel(x, y);
-            if (qAlpha(Pixel) != 255) continue;
-            ++Opaque;
-            const QPoint Place = At + QPoint(x, y);
-            if (!Shot.rect().contains(Place) || Shot.pixel(Place) != Pixel)
-                return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") not drawn at ("
-                                                   << Place.x() << ", " << Place.y() << ")";
-        }
-    if (Opaque == 0) return testing::AssertionFailure() << "the picture has no opaque pixel";
-    return testing::AssertionSuccess();
-}
-
 // Pixels of exactly this colour inside the rectangle of the shot.
 int CountColour(const QImage& Shot, const QRect& Area, QColor Colour) {
     int Count = 0;

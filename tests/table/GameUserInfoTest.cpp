@@ -87,23 +87,6 @@ QImage ListFace(std::int32_t Index) {
     return Face;
 }
 
-// Every opaque pixel of the picture is in the shot at At; the picture has some.
-testing::AssertionResult Drawn(const QImage& Shot, const QImage& Picture, QPoint At) {
-    int Opaque = 0;
-    for (int y = 0; y < Picture.height(); ++y)
-        for (int x = 0; x < Picture.width(); ++x) {
-            const QRgb Pixel = Picture.pixel(x, y);
-            if (qAlpha(Pixel) != 255) continue;
-            ++Opaque;
-            const QPoint Place = At + QPoint(x, y);
-            if (!Shot.rect().contains(Place) || Shot.pixel(Place) != Pixel)
-                return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") not drawn at ("
-                                                   << Place.x() << ", " << Place.y() << ")";
-        }
-    if (Opaque == 0) return testing::AssertionFailure() << "the picture has no opaque pixel";
-    return testing::AssertionSuccess();
-}
-
 // A table whose game area has the layout's size, three users of our own at the seats (Ann, Bob, Cat at 0,
 // 1, 2; Bob local), game 7, and the seat panel attached, dressed from the red skin and laid out for Bob.
 class GameUserInfo : public TGameTable {
@@ -177,7 +160,7 @@ TEST_F(GameUserInfo, ShowsTheSeatsUserAndAtAnAnonymousTableOnlyTheLocalOne) {
                                  static_cast<QWidget*>(&Panel.Label(Case.Seat, TPanel::CNickName)),
                                  static_cast<QWidget*>(&Panel.Label(Case.Seat, TPanel::CBean))})
             EXPECT_FALSE(Control->isHidden());
-        EXPECT_TRUE(Drawn(Shot(), ListFace(Case.Face), FaceAt(Case.Seat, LocalSeat)));
+        EXPECT_TRUE(TCardViewTable::Drawn(Shot(), ListFace(Case.Face), FaceAt(Case.Seat, LocalSeat)));
         Seat(Case.Seat).UserState = 1;
     }
 }
@@ -191,7 +174,7 @@ TEST_F(GameUserInfo, UserWhoLeftTheRoomStaysReadable) {
     EXPECT_EQ(Panel.LabelText(0, TPanel::CNickName), WithHeader(InfoLayout().NickName, "逃跑玩家"));
     EXPECT_EQ(Panel.LabelText(0, TPanel::CBean), WithHeader(InfoLayout().Bean, "1200"));
     EXPECT_FALSE(Panel.Face(0).isHidden());
-    EXPECT_TRUE(Drawn(Shot(), ListFace(AnnFace), FaceAt(0, LocalSeat)));
+    EXPECT_TRUE(TCardViewTable::Drawn(Shot(), ListFace(AnnFace), FaceAt(0, LocalSeat)));
 }
 
 TEST_F(GameUserInfo, SeatOfAnUnknownUserKeepsWhatItShowed) {
@@ -257,7 +240,7 @@ TEST_F(GameUserInfo, PlacesEverySeatByItsViewPosition) {
                 EXPECT_EQ(Panel.Label(S, TPanel::TLabelKind(Kind)).geometry(),
                           QRect(Box.x() + Rect.Left, Box.y() + Rect.Top, Rect.Width, Rect.Height));
             }
-            EXPECT_TRUE(Drawn(Picture, ListFace(Faces[S]), FaceAt(S, Local)));
+            EXPECT_TRUE(TCardViewTable::Drawn(Picture, ListFace(Faces[S]), FaceAt(S, Local)));
         }
     }
 }
@@ -356,7 +339,7 @@ TEST_F(GameUserInfoBigFaces, FaceIsCutToTheLayoutsFaceRectangle) {
     for (int y = 0; y < Expected.height(); ++y)
         for (int x = 0; x < Expected.width(); ++x)
             Expected.setPixel(x, y, BigFacePixel(BigSide + x, y));
-    EXPECT_TRUE(Drawn(Shot(), Expected, FaceAt(0, LocalSeat)));
+    EXPECT_TRUE(TCardViewTable::Drawn(Shot(), Expected, FaceAt(0, LocalSeat)));
 }
 
 // The face pictures the host may lack: no list, an empty list, or a face number beyond the list.

@@ -39,14 +39,6 @@ using T = TTableViewTable;
 
 constexpr std::int32_t Left = T::LeftSeat, Own = T::OwnSeat, Right = T::RightSeat;
 
-QPoint At(const TConfigPos& Pos) {
-    return {Pos.Left, Pos.Top};
-}
-
-const TTemplatePicConfig& Layout() {
-    return TCardViewTable::Layout();
-}
-
 // The text a bubble shows, its lines run together.
 QString Shown(const TTemplateChatBox& Bubble) {
     QString Text;

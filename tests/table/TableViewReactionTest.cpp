@@ -23,16 +23,8 @@ using T = TTableViewTable;
 
 constexpr std::int32_t Left = T::LeftSeat, Own = T::OwnSeat, Right = T::RightSeat;
 
-QPoint At(const TConfigPos& Pos) {
-    return {Pos.Left, Pos.Top};
-}
-
 const TConfigAniCardType& Places() {
     return TCardViewTable::Layout().AniCardType;
-}
-
-TCardTypeInfo TypeOf(const char* Play) {
-    return TTemplateGameLogicProc().AnalyseCards(Cards(Play));
 }
 
 // Scenes. The own player is male, the left one female and the right one hides his sex (which the user

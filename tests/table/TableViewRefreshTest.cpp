@@ -27,14 +27,6 @@ using T = TTableViewTable;
 
 constexpr std::int32_t Left = T::LeftSeat, Own = T::OwnSeat, Right = T::RightSeat;
 
-QPoint At(const TConfigPos& Pos) {
-    return {Pos.Left, Pos.Top};
-}
-
-const TTemplatePicConfig& Layout() {
-    return TCardViewTable::Layout();
-}
-
 // Per seat 0, 1, 2 (the own seat in the middle): '-' for nothing, another letter for what the seat shows.
 using TSeats = const char*;
 

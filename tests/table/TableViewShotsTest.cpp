@@ -21,10 +21,6 @@ using T = TTableViewTable;
 
 constexpr std::int32_t Left = T::LeftSeat, Own = T::OwnSeat, Right = T::RightSeat;
 
-TCardTypeInfo TypeOf(const char* Play) {
-    return TTemplateGameLogicProc().AnalyseCards(Cards(Play));
-}
-
 class TableViewShots : public TTableViewTable {
 protected:
     TableViewShots() {

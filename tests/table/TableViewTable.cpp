@@ -1,6 +1,7 @@
 #include "table/TableViewTable.h"
 
 #include "cards/CardNotation.h"
+#include "cards/TemplateGameLogicProc.h"
 #include "cardview/CardViewTable.h"
 #include "hosting/PictureFaceList.h"
 #include "platform/MciCommand.h"
@@ -84,4 +85,16 @@ void TTableViewTable::Click(QWidget& Control, QPoint At) {
 
 void TTableViewTable::Click(QWidget& Control) {
     Click(Control, Control.rect().center());
+}
+
+QPoint At(const TConfigPos& Pos) {
+    return {Pos.Left, Pos.Top};
+}
+
+const TTemplatePicConfig& Layout() {
+    return RedSkin().Layout;
+}
+
+TCardTypeInfo TypeOf(const char* Play) {
+    return TTemplateGameLogicProc().AnalyseCards(Cards(Play));
 }

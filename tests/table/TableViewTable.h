@@ -5,8 +5,10 @@
 // random voice lines always take their first choice.
 #pragma once
 
+#include "cards/TemplateCardGlobalST.h"
 #include "cardview/RedSkin.h"
 #include "game/GameTable.h"
+#include "resources/TemplatePicConfigST.h"
 #include "resources/TemplateSoundPlayer.h"
 #include "resources/TemplateUserConfigMgr.h"
 #include "table/TemplateTableControls.h"
@@ -45,3 +47,10 @@ public:
     TTemplateSoundPlayer Player;
     TTemplateTableView& TableView;
 };
+
+// The layout's point as a widget point.
+QPoint At(const TConfigPos& Pos);
+// The generated red skin's layout.
+const TTemplatePicConfig& Layout();
+// The description of a play written in card notation.
+TCardTypeInfo TypeOf(const char* Play);
