@@ -1,6 +1,7 @@
 #include "resources/ImageSkinFixture.h"
 
 #include "base/GbkText.h"
+#include "resources/JPEGImage.h"
 #include "resources/PackToolDoPackSteamMgr.h"
 #include "resources/TemplatePicConfigText.h"
 
@@ -12,8 +13,6 @@
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -337,28 +336,5 @@ TBytes EncodeBmp(const QImage& Image) {
 }
 
 TBytes EncodeJpeg(const QImage& Image, int Quality) {
-    const QImage Rgb = Image.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct Info{};
-    jpeg_error_mgr Errors{};
-    Info.err = jpeg_std_error(&Errors);
-    jpeg_create_compress(&Info);
-    unsigned char* Buffer = nullptr;
-    unsigned long Size = 0;
-    jpeg_mem_dest(&Info, &Buffer, &Size);
-    Info.image_width = static_cast<JDIMENSION>(Rgb.width());
-    Info.image_height = static_cast<JDIMENSION>(Rgb.height());
-    Info.input_components = 3;
-    Info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&Info);
-    jpeg_set_quality(&Info, Quality, TRUE);
-    jpeg_start_compress(&Info, TRUE);
-    while (Info.next_scanline < Info.image_height) {
-        JSAMPROW Row = const_cast<JSAMPLE*>(Rgb.constScanLine(static_cast<int>(Info.next_scanline)));
-        jpeg_write_scanlines(&Info, &Row, 1);
-    }
-    jpeg_finish_compress(&Info);
-    jpeg_destroy_compress(&Info);
-    TBytes Bytes(Buffer, Buffer + Size);
-    std::free(Buffer);
-    return Bytes;
+    return TJPEGImage::Encode(Image, Quality);
 }
