@@ -25,6 +25,7 @@ protected:
 TTemplateDeclareInfo::TTemplateDeclareInfo() : FNoDoubleClick(std::make_unique<TNoDoubleClick>()) {
     for (int Bid = 0; Bid < BidCount; ++Bid) {
         TPluginPictureButton* Button = FButtons[Bid] = new TPluginPictureButton;
+        Button->setObjectName(QString("Declare%1").arg(Bid)); // its skin key
         Button->hide();
         Button->installEventFilter(FNoDoubleClick.get());
         QObject::connect(Button, &QAbstractButton::clicked, Button, [this, Bid] {

@@ -33,8 +33,11 @@ TTurn TurnOf(const TTemplateGameStateMgr& State, std::int32_t LocalSeat) {
 } // namespace
 
 TTemplateDiscardButton::TTemplateDiscardButton() {
+    // Named by their skin keys, so that a host or a test finds them on the table.
+    const std::array<const char*, ButtonCount> Names = {"BtnDiscard", "BtnPass", "BtnHint", "BtnOnlyDiscard"};
     for (int Which = 0; Which < ButtonCount; ++Which) {
         TPluginPictureButton* Button = FButtons[Which] = new TPluginPictureButton;
+        Button->setObjectName(Names[Which]);
         Button->hide();
         // A double click arrives as a second click, so both reach the click handler.
         QObject::connect(Button, &QAbstractButton::clicked, Button,

@@ -42,6 +42,7 @@ template <typename TControl> TControl* TTemplateGameScoreInfo::Own() {
 TTemplateGameScoreInfo::TTemplateGameScoreInfo() {
     // Made bottom to top: the controls keep this stacking order on the game client.
     FBackground = Own<TTemplateSinglePngImage>();
+    FBackground->setObjectName("ImageGameScore"); // the panel's skin key
     FTitle = Own<TTemplateSinglePngImage>();
     FCloseButton = Own<TPluginPictureButton>();
     QObject::connect(FCloseButton, &TPluginPictureButton::clicked, FCloseButton, [this] { Close(); });

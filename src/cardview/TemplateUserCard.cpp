@@ -62,6 +62,7 @@ TTemplateUserCard::TTemplateUserCard() {
     }
     FBottomBack = Hidden<TTemplateSinglePngImage>();
     FBottomRow = Hidden<TTemplatePngCard>();
+    FBottomRow->setObjectName("RemainCard");
     auto Gestures =
         std::make_unique<TMarkGestures>([this] { ClearSelection(); }, [this] { DefaultAction(); });
     for (std::int32_t Seat : Seats)
@@ -142,6 +143,8 @@ void TTemplateUserCard::SetLocalSeat(std::int32_t Seat) {
         const int View = ViewOf(S);
         TTemplatePngCard& Hand = HandRow(S);
         const bool Local = View == 0;
+        // Named by view position (0 is the local player), after the places the skin gives them.
+        Hand.setObjectName(QString("HandCard%1").arg(View));
         Hand.SetPictures(Local ? FPictures.CardImageSelf : FPictures.CardImageOther);
         Hand.SetLayout(Local ? FLayout.SelfCard : FLayout.OtherCard);
         Hand.SetOrientation(Local ? TTemplatePngCard::CHorizontal : TTemplatePngCard::CVertical);
@@ -157,6 +160,7 @@ void TTemplateUserCard::SetLocalSeat(std::int32_t Seat) {
         TrustMark(S).SetPicture(&FPictures.ImageTrust);
 
         TTemplatePngCard& Played = PlayedRow(S);
+        Played.setObjectName(QString("DiscardCard%1").arg(View));
         Played.SetPictures(FPictures.CardImageOther);
         Played.SetLayout(FLayout.OtherCard);
         Played.SetOrientation(TTemplatePngCard::CHorizontal);

@@ -100,7 +100,13 @@ template <typename TControl> TControl* TTemplateTableControls::Own() {
 }
 
 TPluginPictureButton* TTemplateTableControls::OwnButton(TButton Which) {
-    return FButtons[Which] = Own<TPluginPictureButton>();
+    // Named by their skin keys, so that a host or a test finds them on the table.
+    static constexpr std::array<const char*, CButtonCount> Names = {
+        "ButtonLogo", "TrustBtn",      "UnTrustBtn",      "SortBtn",       "LastTurnBtn",
+        "BtnTopList", "ButtonRobLord", "ButtonNoRobLord", "ButtonMingPai", "ButtonNoMingPai"};
+    FButtons[Which] = Own<TPluginPictureButton>();
+    FButtons[Which]->setObjectName(Names[Which]);
+    return FButtons[Which];
 }
 
 TTemplateTableControls::TSeatSigns TTemplateTableControls::OwnSigns() {
@@ -132,9 +138,11 @@ TTemplateTableControls::TTemplateTableControls(TTemplateGameClient& Client, TPlu
         OwnButton(Which);
     // The history panel and its pop button come here once the table has them.
     FReadyButton = Own<TTemplateAnimationButton>();
+    FReadyButton->setObjectName("ButtonReady");
     FReadyButton->Attach(Timers);
     FSigns[CReadySign] = OwnSigns();
     FCountdown = Own<TTemplateTimerNumber>();
+    FCountdown->setObjectName("TimerNumber");
     FCountdown->Attach(Timers);
     for (TTemplateChatBox*& Bubble : FBubbles) {
         Bubble = Own<TTemplateChatBox>();

@@ -9,9 +9,7 @@
 #include "cardview/TemplateDeclareInfo.h"
 #include "cardview/TemplateDiscardButton.h"
 #include "cardview/TemplateUserCard.h"
-#include "frames/PluginFrameWriter.h"
-#include "gamemodel/HexBytes.h"
-#include "hostlink/InProcessHostLink.h"
+#include "host/hostlink/RoomCheckingLink.h"
 #include "room/DdzRoom.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +47,7 @@ struct TGameRecord {
     int BidTurns = 0, Leads = 0, Follows = 0;
     int Sent = 0;               // game messages the table sent
     int Decided = 0;            // decisions of the local seat the server announced
+    std::size_t Refused = 0;    // game messages the server's game would have refused
     std::size_t LastPlayed = 0; // cards of the last game message sent; 0 for a pass or another decision
     int RefusedProposals = 0;   // hint proposals the play button then refused with the tip
     // The hand as the server dealt it (with the bottom cards for the landlord), less every card played.
@@ -102,6 +101,8 @@ protected:
             Share().SendEnterTable();
         };
         Link.OnFrame = [this](std::span<const std::uint8_t> Frame) { Deliver(Frame); };
+        Link.OnQuest = [this](const TDdzQuest& Quest) { Check(Quest); };
+        Link.OnAnswer = [this](const TDdzAnswer& Answer) { Follow(Answer); };
         Link.OnClosed = [this](const std::string& Reason) {
             Closed = true;
             ADD_FAILURE() << "the room closed the link: " << Reason;
@@ -127,7 +128,6 @@ protected:
         bool Look = false;
         while (!Done() && !Closed && Clock.elapsed() < GameLimit.count()) {
             const int Before = Delivered;
-            Probe.reset(); // the room takes what was sent
             Link.Poll();
             QCoreApplication::processEvents();
             Look = Look || Delivered != Before;
@@ -143,15 +143,20 @@ protected:
     bool PlayGame(TBidRule Rule) {
         Game = {};
         BidRule = Rule;
-        const int ResultsBefore = Results;
+        const int ResultsBefore = Results, DecidedBefore = Link.Decided();
+        const std::size_t RefusedBefore = Link.Refused().size();
         Share().SendReady();
-        return PlayUntil([&] { return Results > ResultsBefore; });
+        const bool Ended = PlayUntil([&] { return Results > ResultsBefore; });
+        Game.Decided = Link.Decided() - DecidedBefore;
+        Game.Refused = Link.Refused().size() - RefusedBefore;
+        return Ended;
     }
 
     void CheckResult() {
         SCOPED_TRACE("game " + std::to_string(Results));
         EXPECT_TRUE(Errors.empty()) << Errors.front();
         EXPECT_EQ(State().GameState(), TGameState::ShowResult);
+        EXPECT_EQ(Game.Refused, 0U) << Link.Refused().back();
         EXPECT_EQ(Game.Decided, Game.Sent) << "each decision of the player was his and was taken";
         EXPECT_EQ(Seat(OwnSeat).GameInfo.TrustState, 0);
         // The hand followed from the deal is what the server, the records and the row hold at the end.
@@ -170,7 +175,7 @@ protected:
     }
 
     TDdzRoom Room{RoomOptions()};
-    TInProcessHostLink Link{Room};
+    TRoomCheckingLink Link{Room, OwnID, OwnSeat};
     TTemplateUserCard Hand;
     TTemplateDeclareInfo Bids;
     TTemplateDiscardButton Buttons;
@@ -182,26 +187,13 @@ protected:
     std::optional<QImage> MidGame; // the table the first time the player is to follow a hint
 
 private:
-    std::optional<TDdzTable> Probe; // the room's game as the messages not yet handed over will find it
-
-    // A frame of the table on its way to the room. A game message is tried first on the room's game as it
-    // will take it: a copy of the room's game, taken at the first message the room has not been handed yet
-    // and advanced by each message since (the link hands them over in order, before the room's next tick).
+    // A frame of the table on its way to the room, which tries its game messages first.
     void Relay(const TRecordingHost::TSentFrame& Frame) {
-        const auto Own = TPluginFrameWriter::TableFrame(OwnID, TPluginFrame::GameDataOut);
-        const std::span<const std::uint8_t> Data(Frame.Data);
-        if (Data.size() > Own.size() && std::equal(Own.begin(), Own.end(), Data.begin())) {
-            const std::optional<TDdzQuest> Quest = ReadQuest(Data.subspan(Own.size()));
-            EXPECT_TRUE(Quest) << "unreadable: " << ToHex(Data);
-            if (Quest) Check(*Quest);
-        }
         if (Link.Connected()) Link.SendFrame(Frame.Target, Frame.Data);
     }
+    // A game message of the player: the cards played leave the hand.
     void Check(const TDdzQuest& Quest) {
         ++Game.Sent;
-        if (!Probe) Probe.emplace(Room.Table(0).Game());
-        EXPECT_FALSE(Probe->Apply(OwnSeat, Quest, 0).empty())
-            << "refused in state " << int(Probe->GameState()) << ": " << ToHex(QuestBytes(Quest));
         const auto* Play = std::get_if<TPacketQuestDiscard>(&Quest);
         Game.LastPlayed = Play ? Play->Cards.size() : 0;
         if (Play) {
@@ -210,14 +202,12 @@ private:
         }
     }
 
-    // A frame of the room on its way to the table; the game messages are read on the way.
+    // A frame of the room on its way to the table.
     void Deliver(std::span<const std::uint8_t> Frame) {
         ++Delivered;
-        if (Frame.size() > TPluginFrame::TableHeader && Frame[0] == TPluginFrame::TableMain &&
-            Frame[9] == TPluginFrame::GameDataIn)
-            if (const auto Answer = ReadAnswer(Frame.subspan(TPluginFrame::TableHeader))) Follow(*Answer);
         Command(std::vector<std::uint8_t>(Frame.begin(), Frame.end()));
     }
+    // A game message of the room, read on its way to the table.
     void Follow(const TDdzAnswer& Answer) {
         if (const auto* Deal = std::get_if<TPacketAnswerDealCard>(&Answer);
             Deal && Deal->State == TGameState::Dealing)
@@ -225,12 +215,6 @@ private:
         if (const auto* Lord = std::get_if<TPacketAnswerLordInfo>(&Answer); Lord && Lord->LordSeat == OwnSeat)
             TTemplateGameLogicProc().AddCards(Lord->BottomCards, Game.Hand);
         if (std::holds_alternative<TPacketAnswerGameResult>(Answer)) ++Results;
-        const auto Own = [](std::int32_t Seat) { return Seat == OwnSeat ? 1 : 0; };
-        if (const auto* Bid = std::get_if<TPacketAnswerDeclare>(&Answer)) Game.Decided += Own(Bid->Seat);
-        if (const auto* Rob = std::get_if<TPacketAnswerRobLord>(&Answer)) Game.Decided += Own(Rob->Seat);
-        if (const auto* Show = std::get_if<TPacketAnswerMingPai>(&Answer); Show && Show->Answer != 0)
-            Game.Decided += Own(Show->Seat);
-        if (const auto* Play = std::get_if<TPacketAnswerDiscard>(&Answer)) Game.Decided += Own(Play->Seat);
     }
 
     // The player's move when the turn is his; rob and show-cards answers have no card control yet.

@@ -2,14 +2,11 @@
 // at a table with two computer players, lets the computer play one game for him through the module beside
 // it, and leaves); how it tells a display; and its table at its own server in this process, where it
 // stays game after game until the player closes the window, which asks first.
-#include "hostlink/InProcessHostLink.h"
+#include "integration/LobbyTableFixture.h"
 #include "integration/TableTest.h"
 #include "lobby/LobbyDisplay.h"
-#include "lobby/LobbyTable.h"
-#include "room/DdzRoom.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QWidget>
@@ -81,9 +78,9 @@ TEST(LobbyDisplay, IsASessionWhosePlatformDrawsOnIt) {
     }
 }
 
-// The lobby's table at its own server, as on a display: the lobby stays until the player closes the
-// window. The computer clicks for the player, so that the games run by themselves.
-class TLobbyTableTest : public TTableTest {
+// The lobby's table at its own server, as on a display. The computer clicks for the player, so that the
+// games run by themselves.
+class TLobbyTableTest : public TLobbyTableFixture {
 protected:
     static TDdzRoomOptions RoomOptions() {
         TDdzRoomOptions Options;
@@ -91,50 +88,7 @@ protected:
         Options.BotThinkMs = 20;
         return Options;
     }
-    TLobbyTableTest() {
-        Options.AutoPlay = true;
-        Options.ThinkMs = RoomOptions().BotThinkMs;
-    }
-    ~TLobbyTableTest() override {
-        Lobby.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void StartLobby() {
-        Lobby = std::make_unique<TLobbyTable>(
-            Table().Module, Link, Options, [this](const std::string& Line) { Lines.push_back(Line); },
-            [this](int Code) { ExitCode = Code; });
-        Lobby->Start();
-    }
-    // Runs the event loop until Done or the limit; Done's last answer.
-    static bool RunUntil(const std::function<bool()>& Done, int LimitMs = 60000) {
-        QElapsedTimer Clock;
-        Clock.start();
-        while (!Done() && Clock.elapsed() < LimitMs)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return Done();
-    }
-    int LinesStarting(const std::string& Start) const {
-        return int(std::count_if(Lines.begin(), Lines.end(),
-                                 [&](const std::string& Line) { return Line.starts_with(Start); }));
-    }
-    static QWidget* TableWindow() {
-        for (QWidget* Window : QApplication::topLevelWidgets())
-            if (Window->isVisible() && Window->inherits("TFormPluginClient")) return Window;
-        return nullptr;
-    }
-    const TTemplateUserInfo* OwnSeatRecord() const {
-        for (const TTemplateUserInfo& Seat : Room.Table(0).Game().Seats())
-            if (Seat.UserID == Options.UserID) return &Seat;
-        return nullptr;
-    }
-
-    TDdzRoom Room{RoomOptions()};
-    TInProcessHostLink Link{Room};
-    TLobbyOptions Options;
-    std::unique_ptr<TLobbyTable> Lobby;
-    std::vector<std::string> Lines;
-    std::optional<int> ExitCode;
+    TLobbyTableTest() : TLobbyTableFixture(RoomOptions(), true) {}
 };
 
 TEST_F(TLobbyTableTest, StaysGameAfterGameAndClosingTheWindowAsksAndLeavesTheSeatToTheTrustee) {
@@ -161,9 +115,8 @@ TEST_F(TLobbyTableTest, StaysGameAfterGameAndClosingTheWindowAsksAndLeavesTheSea
     EXPECT_THAT(Lines, Contains(HasSubstr("<- table frame from 10001: leave seat")));
     EXPECT_THAT(Lines, Contains(HasSubstr("<- leave room: 10001")));
     EXPECT_EQ(LinesStarting("server result:"), 1) << "the second game was still running";
-    const TTemplateUserInfo* Seat = OwnSeatRecord();
-    ASSERT_NE(Seat, nullptr);
-    EXPECT_EQ(Seat->UserState, 3) << "left on purpose, played by the trustee";
+    EXPECT_EQ(OwnSeatRecord().UserState, 3) << "left on purpose, played by the trustee";
+    EXPECT_THAT(Link.Refused(), testing::IsEmpty());
 }
 
 } // namespace

@@ -347,8 +347,10 @@ void TableMiddle(TTemplatePicConfig& C, const TSkinScheme& S) {
     C.SysHintMsg.CanNotCacelTrust = "现在不能取消托管";
 
     auto& Task = C.TaskBox;
-    Task.End = Pos((G::Window.width() - G::TaskBox.width()) / 2, 152);
-    Task.Ini = Pos(-G::TaskBox.width(), 152);
+    // Top left, under the user list's button: clear of the result panel, which the finished-task stamp on
+    // the box must not sit on.
+    Task.End = Pos(14, 76);
+    Task.Ini = Pos(-G::TaskBox.width(), Task.End.Top);
     Task.Text = Rect(12, 24, 216, 36);
     Task.Font = Font(S.PanelText, 9, false);
     Task.LineInterval = 2;

@@ -176,7 +176,8 @@ TEST_F(TablePlaces, SeatsHandsAndButtonsStayApart) {
         {"multiple", Box(L().LabelBaseScore.Multi.Rect)},
         {"user list button", Box(L().UserList.BtnHide, FolderPicture("PopUserListBtn"))},
         {"history button", Box(L().HistoryList.BtnHide, FolderPicture("PopHistoryBtn"))},
-        {"top list button", Box(L().BtnTopList)}};
+        {"top list button", Box(L().BtnTopList)},
+        {"task box", Box(L().TaskBox.End, Picture("TaskBox.png"))}};
     for (const auto& [Name, Rect] : Table)
         ExpectInside(Felt, Name, Rect);
     ExpectApart(Table);
@@ -236,6 +237,13 @@ TEST_F(TablePlaces, PlayedCardsMarksAndBubblesKeepTheirSeatsFree) {
                  {"clock", Clock()},
                  {"bottom cards", Box(L().GameUserCard.RemainCardBackPos, Picture("RemainCardBack.png"))},
                  {"task box", Box(L().TaskBox.End, Picture("TaskBox.png"))}});
+}
+
+TEST_F(TablePlaces, TheFinishedTaskStampStaysClearOfTheResultPanel) {
+    const QRect Stamp = Box(L().TaskBox.End, Picture("FinishTask.png"));
+    ExpectInside(SWindow, "finished task", Stamp);
+    ExpectApart({{"result panel", Box(L().ImageGameScore.Pos, Picture("GameScoreBack.png"))},
+                 {"finished task", Stamp}});
 }
 
 TEST_F(TablePlaces, PanelsAndDialogsFitTheWindow) {
