@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QWidget>
 
-
 namespace {
 
 // Hint presses a player makes on one turn before he passes.
