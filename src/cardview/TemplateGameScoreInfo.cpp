@@ -9,6 +9,7 @@
 #include "controls/TemplateSinglePngImage.h"
 #include "game/TemplateGameClient.h"
 #include "plugin/CustomPluginShare.h"
+#include "resources/ConfigPoint.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,10 +18,6 @@
 #include <initializer_list>
 
 namespace {
-
-QPoint At(const TConfigPos& Pos) {
-    return {Pos.Left, Pos.Top};
-}
 
 // A number sized to its digits, its right edge at Right.
 void PlaceRightAligned(TTemplateSignedPicNumber& Number, int Right, int Top) {
@@ -93,7 +90,7 @@ void TTemplateGameScoreInfo::Configure(const TGameScoreInfoSkin& Skin, const TCo
 }
 
 QPoint TTemplateGameScoreInfo::PanelPos() const {
-    return At(FLayout.Pos);
+    return PointOf(FLayout.Pos);
 }
 
 void TTemplateGameScoreInfo::SetLocalSeat(std::int32_t Seat) {
@@ -113,7 +110,7 @@ void TTemplateGameScoreInfo::SetLocalSeat(std::int32_t Seat) {
         const bool Self = I == Seat;
         QLabel& Name = *FNames[I];
         ApplySkinLabelFont(Name, Self ? FLayout.SelfNickNameFont : FLayout.NickNameFont);
-        const QPoint NameAt = Panel + At(FLayout.NickName) + QPoint(0, I * FLayout.ItemInterval);
+        const QPoint NameAt = Panel + PointOf(FLayout.NickName) + QPoint(0, I * FLayout.ItemInterval);
         // As high as the score digits, text centred, so that the name lines up with its score.
         Name.setGeometry(NameAt.x(), NameAt.y(), std::max(0, FLayout.NickNameWidth),
                          std::max(Name.fontMetrics().height(), FLayout.ScoreNumCfg.TileSize.SmallHeight));
@@ -126,7 +123,7 @@ void TTemplateGameScoreInfo::SetLocalSeat(std::int32_t Seat) {
     FRecentCount->resize(std::max(0, Count.Rect.Width), std::max(0, Count.Rect.Height));
     const int Step = FSkin.RecentWinOrLoseFlagLose.Width() + FLayout.RecentWinFlagInterval;
     for (int K = 0; K < static_cast<int>(FRecentImages.size()); ++K)
-        FRecentImages[K]->move(Panel + At(FLayout.RecentWinFlagPos) + QPoint(K * Step, 0));
+        FRecentImages[K]->move(Panel + PointOf(FLayout.RecentWinFlagPos) + QPoint(K * Step, 0));
 }
 
 void TTemplateGameScoreInfo::RecordResult() {
@@ -162,12 +159,12 @@ void TTemplateGameScoreInfo::Fill() {
     const TTemplateGameUserMgr& Users = FClient->GameUserMgr();
     const QPoint Panel = PanelPos();
     FBackground->move(Panel);
-    FCloseButton->move(Panel + At(FLayout.BtnClose.Pos));
+    FCloseButton->move(Panel + PointOf(FLayout.BtnClose.Pos));
 
     const TTemplateUserInfo* Local = Users.SeatRecord(FLocalSeat);
     const bool LocalLost = Local && Local->ScoreInfo.GameScore < 0;
     FTitle->SetPicture(!Local ? nullptr : LocalLost ? &FSkin.ResultTitleLose : &FSkin.ResultTitleWin);
-    FTitle->move(Panel + At(FLayout.Title));
+    FTitle->move(Panel + PointOf(FLayout.Title));
 
     // The factors fit in 32 bits; their product does not: the total is the state's own TotalMultiple,
     // the same product in 64 bits, held at the int64 limit where it would overflow.
@@ -175,8 +172,8 @@ void TTemplateGameScoreInfo::Fill() {
     const std::array<std::int64_t, CMultiRowCount> Multiples = {
         State.TotalMultiple(Users), State.RobMultiple(), Lord && Lord->GameInfo.MingPaiFlag != 0 ? 2 : 1,
         State.SpringKind() != 0 ? 2 : 1};
-    const QPoint LabelAt = Panel + At(FLayout.LabelMultiNamePos);
-    const QPoint NumberAt = Panel + At(FLayout.MultiNumPos);
+    const QPoint LabelAt = Panel + PointOf(FLayout.LabelMultiNamePos);
+    const QPoint NumberAt = Panel + PointOf(FLayout.MultiNumPos);
     for (int Row = 0; Row < CMultiRowCount; ++Row) {
         const int Down = Row * FLayout.MultiItemInterval;
         FMultiLabels[Row]->move(LabelAt + QPoint(0, Down));
@@ -186,8 +183,8 @@ void TTemplateGameScoreInfo::Fill() {
     FMultiLabels[CUnSpringLabel]->move(FMultiLabels[CSpringRow]->pos());
 
     const TCustomPluginShare* Share = FClient->Share();
-    const QPoint FlagAt = Panel + At(FLayout.IsWinOrLosePos);
-    const QPoint ScoreAt = Panel + At(FLayout.ScorePos);
+    const QPoint FlagAt = Panel + PointOf(FLayout.IsWinOrLosePos);
+    const QPoint ScoreAt = Panel + PointOf(FLayout.ScorePos);
     for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
         const TTemplateUserInfo* Occupant = Users.OccupiedSeat(Seat);
         ShowElidedText(*FNames[Seat], Occupant && Share
@@ -216,7 +213,7 @@ void TTemplateGameScoreInfo::Fill() {
     if (FAnimation && !FAnimation->IsRunning()) {
         const bool FarmersWon = State.WinnerSeat() != State.LordSeat();
         FAnimation->SetFrames(FarmersWon ? FSkin.AniFarmerWin : FSkin.AniLordWin);
-        FAnimation->Start(Panel + At(FarmersWon ? FLayout.FarmerWinPos : FLayout.LordWinPos));
+        FAnimation->Start(Panel + PointOf(FarmersWon ? FLayout.FarmerWinPos : FLayout.LordWinPos));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/TemplateGameClient.h"
 #include "plugin/CustomPluginShare.h"
 #include "plugin/RoomMessages.h"
+#include "resources/ConfigPoint.h"
 
 #include <QLabel>
 
@@ -17,10 +18,6 @@ namespace {
 constexpr std::array<TConfigLabel TConfigGameUserInfo::*, TTemplateGameUserInfo::CLabelCount> SLabelFields = {
     &TConfigGameUserInfo::NickName, &TConfigGameUserInfo::Bean, &TConfigGameUserInfo::GameCount,
     &TConfigGameUserInfo::Ranking};
-
-QPoint At(const TConfigPos& Pos) {
-    return {Pos.Left, Pos.Top};
-}
 
 // The user of a seat record among those in the room, else among those who left it.
 const STRU_PLUGIN_USERINFO* FindSeatUser(const TCustomPluginShare* Share, std::int64_t UserID) {
@@ -118,9 +115,9 @@ void TTemplateGameUserInfo::SetLocalSeat(std::int32_t Seat) {
     if (ControlsGone() || Seat < 0 || Seat > 2) return;
     for (std::int32_t Other = 0; Other < 3; ++Other) {
         TSeat& Controls = FSeats[Other];
-        const QPoint Box = At(FLayout.BackAry.Seat[ViewPosition(Other, Seat)]);
+        const QPoint Box = PointOf(FLayout.BackAry.Seat[ViewPosition(Other, Seat)]);
         Controls.Box->move(Box);
-        Controls.PhotoFrame->move(Box + At(FLayout.FaceBack));
+        Controls.PhotoFrame->move(Box + PointOf(FLayout.FaceBack));
         Controls.Face->move(Box + QPoint(FLayout.Face.Left, FLayout.Face.Top));
         for (int Kind = 0; Kind < CLabelCount; ++Kind) {
             const TConfigRect& Rect = LabelLayout(Kind).Rect;

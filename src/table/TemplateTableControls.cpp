@@ -11,14 +11,11 @@
 #include "controls/TemplateTaskBox.h"
 #include "controls/TemplateTimerNumber.h"
 #include "game/TemplateGameClient.h"
+#include "resources/ConfigPoint.h"
 #include "resources/TemplateImageResMgr.h"
 #include "table/TablePanelFilter.h"
 
 namespace {
-
-QPoint At(const TConfigPos& Pos) {
-    return {Pos.Left, Pos.Top};
-}
 
 // The skin's pictures of each picture button.
 const TPngButtonPictures& ButtonPictures(const TTemplateImageResMgr& Images,
@@ -212,7 +209,7 @@ void TTemplateTableControls::Configure(const TTemplateImageResMgr& Images, const
     FReadySkin.SetPictures(Images.ButtonReady);
     FReadyButton->SetSkin(&FReadySkin);
     FReadyButton->SetFrames(Images.AnimationBtnReady);
-    FReadyButton->move(At(Layout.ButtonReady.Pos));
+    FReadyButton->move(PointOf(Layout.ButtonReady.Pos));
 
     FSignPictures = {Images.ImageUserReady, Images.HintImageRobLord, Images.HintImageNoRobLord,
                      Images.HintImageMingP};
@@ -230,7 +227,7 @@ void TTemplateTableControls::Configure(const TTemplateImageResMgr& Images, const
         const bool Hint = Index == CHintBubble;
         FBubbles[Index]->Configure(&FEmoticons, &FBubblePictures[Index],
                                    Hint ? Boxes.SytHintCfg : Boxes.UserChatCfg);
-        FBubbles[Index]->move(At(Hint ? Boxes.SysHint : Boxes.UserChat.Seat[Index]));
+        FBubbles[Index]->move(PointOf(Hint ? Boxes.SysHint : Boxes.UserChat.Seat[Index]));
     }
 
     FWarningPicture = Images.AniWarning;
@@ -247,7 +244,7 @@ void TTemplateTableControls::Configure(const TTemplateImageResMgr& Images, const
     FTaskBox->Configure(&FTaskBoxPicture, Layout.TaskBox);
     FFinishedTaskPicture = Images.FinishTask;
     FFinishedTask->SetPicture(&FFinishedTaskPicture);
-    FFinishedTask->move(At(Layout.TaskBox.End));
+    FFinishedTask->move(PointOf(Layout.TaskBox.End));
 
     if (FLocalSeat >= 0) SetLocalSeat(FLocalSeat);
 }
@@ -260,7 +257,7 @@ void TTemplateTableControls::SetLocalSeat(std::int32_t Seat) {
     if (!Alive() || !IsValidSeat(Seat)) return;
     FLocalSeat = Seat;
     PlaceSigns();
-    FCountdown->move(At(FLayout.TimerNumber.Pos));
+    FCountdown->move(PointOf(FLayout.TimerNumber.Pos));
     // The history panel is set up here once the table has it.
     FUserInfo.SetLocalSeat(Seat);
     FHand.SetLocalSeat(Seat);
@@ -273,7 +270,7 @@ void TTemplateTableControls::PlaceSigns() {
     for (int Which = 0; Which < CSignCount; ++Which) {
         const TConfigSeatPos& Places = SignPlaces(FLayout, static_cast<TSign>(Which));
         for (std::int32_t Seat = 0; Seat < 3; ++Seat)
-            FSigns[Which][Seat]->move(At(Places.Seat[ViewOf(Seat)]));
+            FSigns[Which][Seat]->move(PointOf(Places.Seat[ViewOf(Seat)]));
     }
 }
 
@@ -283,7 +280,7 @@ int TTemplateTableControls::ViewOf(std::int32_t Seat) const {
 
 void TTemplateTableControls::RunWarning(std::int32_t Seat) {
     if (!Alive() || !IsValidSeat(Seat)) return;
-    FAnimations[CWarning][Seat]->Start(At(FLayout.AniWarning.Pos.Seat[ViewOf(Seat)]));
+    FAnimations[CWarning][Seat]->Start(PointOf(FLayout.AniWarning.Pos.Seat[ViewOf(Seat)]));
 }
 
 void TTemplateTableControls::RunIdentity(std::int32_t Seat, bool Landlord) {
@@ -294,7 +291,7 @@ void TTemplateTableControls::RunIdentity(std::int32_t Seat, bool Landlord) {
     Identity.Stop(false);
     Identity.SetFrames(*Picture);
     FIdentityShown[Seat] = Picture;
-    Identity.Start(At(FLayout.AniUserState.Pos.Seat[ViewOf(Seat)]));
+    Identity.Start(PointOf(FLayout.AniUserState.Pos.Seat[ViewOf(Seat)]));
 }
 
 void TTemplateTableControls::RunPlay(std::int32_t Seat, TTablePlayKind Kind, std::optional<QPoint> Centre) {
@@ -303,17 +300,17 @@ void TTemplateTableControls::RunPlay(std::int32_t Seat, TTablePlayKind Kind, std
     // The rocket and the airplane cross the table from fixed places; the others go around the cards played.
     switch (Kind) {
     case TTablePlayKind::Rocket:
-        return RestartPlay(Seat, CRocket, At(Places.AniRocket.Pos));
+        return RestartPlay(Seat, CRocket, PointOf(Places.AniRocket.Pos));
     case TTablePlayKind::Airplane:
-        return RestartPlay(Seat, CAirplane, At(Places.AniPlane.Pos));
+        return RestartPlay(Seat, CAirplane, PointOf(Places.AniPlane.Pos));
     case TTablePlayKind::Bomb:
-        if (Centre) RestartPlay(Seat, CBomb, *Centre + At(Places.AniBomb.Pos));
+        if (Centre) RestartPlay(Seat, CBomb, *Centre + PointOf(Places.AniBomb.Pos));
         return;
     case TTablePlayKind::Straight:
-        if (Centre) RestartPlay(Seat, CStraight, *Centre + At(Places.Ani1Series.Pos));
+        if (Centre) RestartPlay(Seat, CStraight, *Centre + PointOf(Places.Ani1Series.Pos));
         return;
     case TTablePlayKind::PairStraight:
-        if (Centre) RestartPlay(Seat, CPairStraight, *Centre + At(Places.Ani2Series.Pos));
+        if (Centre) RestartPlay(Seat, CPairStraight, *Centre + PointOf(Places.Ani2Series.Pos));
         return;
     case TTablePlayKind::Plain:
         return;
@@ -322,7 +319,7 @@ void TTemplateTableControls::RunPlay(std::int32_t Seat, TTablePlayKind Kind, std
 
 void TTemplateTableControls::RunNoBiggerCard(std::int32_t Seat) {
     if (!Alive() || !IsValidSeat(Seat)) return;
-    RestartPlay(Seat, CNoBiggerCard, At(FLayout.AniCardType.AniNoBiggerCard.Pos));
+    RestartPlay(Seat, CNoBiggerCard, PointOf(FLayout.AniCardType.AniNoBiggerCard.Pos));
 }
 
 void TTemplateTableControls::RestartPlay(std::int32_t Seat, TPlayPicture Picture, QPoint Anchor) {

@@ -5,6 +5,7 @@
 #include "frames/PluginUserInfo.h"
 #include "game/GameTable.h"
 #include "hosting/PictureFaceList.h"
+#include "resources/ConfigPoint.h"
 #include "table/TemplateGameUserInfo.h"
 
 #include <gtest/gtest.h>
@@ -63,12 +64,8 @@ const TConfigGameUserInfo& InfoLayout() {
     return TCardViewTable::Layout().GameUserInfo;
 }
 
-QPoint At(const TConfigPos& Pos) {
-    return {Pos.Left, Pos.Top};
-}
-
 QPoint BoxAt(std::int32_t Seat, std::int32_t Local) {
-    return At(InfoLayout().BackAry.Seat[(Seat - Local + 3) % 3]);
+    return PointOf(InfoLayout().BackAry.Seat[(Seat - Local + 3) % 3]);
 }
 
 QPoint FaceAt(std::int32_t Seat, std::int32_t Local) {
@@ -230,7 +227,7 @@ TEST_F(GameUserInfo, PlacesEverySeatByItsViewPosition) {
             SCOPED_TRACE(testing::Message() << "local seat " << Local << ", seat " << S);
             const QPoint Box = BoxAt(S, Local);
             EXPECT_EQ(Panel.Box(S).geometry(), QRect(Box, BoxSize));
-            EXPECT_EQ(Panel.PhotoFrame(S).pos(), Box + At(Layout.FaceBack));
+            EXPECT_EQ(Panel.PhotoFrame(S).pos(), Box + PointOf(Layout.FaceBack));
             EXPECT_EQ(Panel.Face(S).geometry(),
                       QRect(FaceAt(S, Local), QSize(Layout.Face.Width, Layout.Face.Height)));
             const TConfigLabel* Labels[] = {&Layout.NickName, &Layout.Bean, &Layout.GameCount,

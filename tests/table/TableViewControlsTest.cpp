@@ -106,12 +106,12 @@ TEST_F(TableViewControls, ControlsStandWhereTheLayoutPutsThem) {
     };
     for (const auto& Button : Buttons) {
         TPluginPictureButton& Control = C.Button(Button.Button);
-        EXPECT_EQ(Control.pos(), At(Button.Place)) << Button.Button;
+        EXPECT_EQ(Control.pos(), PointOf(Button.Place)) << Button.Button;
         EXPECT_GT(Control.width(), 0) << Button.Button;
         EXPECT_EQ(Control.parentWidget(), &Client);
     }
-    EXPECT_EQ(C.ReadyButton().pos(), At(Layout().ButtonReady.Pos));
-    EXPECT_EQ(C.Countdown().pos(), At(Layout().TimerNumber.Pos));
+    EXPECT_EQ(C.ReadyButton().pos(), PointOf(Layout().ButtonReady.Pos));
+    EXPECT_EQ(C.Countdown().pos(), PointOf(Layout().TimerNumber.Pos));
     const TConfigRect& Base = Layout().LabelBaseScore.BaseScore.Rect;
     EXPECT_EQ(C.NumberLabel(TControls::CBaseScore).geometry(),
               QRect(Base.Left, Base.Top, Base.Width, Base.Height));
@@ -119,8 +119,8 @@ TEST_F(TableViewControls, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(C.NumberLabel(TControls::CMultiple).geometry(),
               QRect(Multi.Left, Multi.Top, Multi.Width, Multi.Height));
     for (int View = 0; View < 3; ++View)
-        EXPECT_EQ(C.Bubble(View).pos(), At(Layout().UserAndSysCharBox.UserChat.Seat[View])) << View;
-    EXPECT_EQ(C.Bubble(TControls::CHintBubble).pos(), At(Layout().UserAndSysCharBox.SysHint));
+        EXPECT_EQ(C.Bubble(View).pos(), PointOf(Layout().UserAndSysCharBox.UserChat.Seat[View])) << View;
+    EXPECT_EQ(C.Bubble(TControls::CHintBubble).pos(), PointOf(Layout().UserAndSysCharBox.SysHint));
     const struct {
         TControls::TSign Sign;
         TConfigSeatPos Places;
@@ -132,9 +132,9 @@ TEST_F(TableViewControls, ControlsStandWhereTheLayoutPutsThem) {
     };
     for (const auto& Sign : Signs)
         for (std::int32_t Seat : {Left, Own, Right})
-            EXPECT_EQ(C.Sign(Sign.Sign, Seat).pos(), At(Sign.Places.Seat[C.ViewOf(Seat)]))
+            EXPECT_EQ(C.Sign(Sign.Sign, Seat).pos(), PointOf(Sign.Places.Seat[C.ViewOf(Seat)]))
                 << Sign.Sign << Seat;
-    EXPECT_EQ(C.FinishedTask().pos(), At(Layout().TaskBox.End));
+    EXPECT_EQ(C.FinishedTask().pos(), PointOf(Layout().TaskBox.End));
 
     // Drawn in the order of the table: later controls lie on top of earlier ones.
     const QObjectList& Children = Client.children();
@@ -273,7 +273,7 @@ TEST_F(TableViewControls, ChatShowsInTheBubbleOfTheSpeakersPlace) {
     const TTemplateChatBox& Bubble = Controls().Bubble(Controls().ViewOf(Left));
     EXPECT_TRUE(Bubble.isVisibleTo(&Client));
     EXPECT_EQ(Shown(Bubble), QStringLiteral("你好"));
-    EXPECT_EQ(Bubble.pos(), At(Layout().UserAndSysCharBox.UserChat.Seat[Controls().ViewOf(Left)]));
+    EXPECT_EQ(Bubble.pos(), PointOf(Layout().UserAndSysCharBox.UserChat.Seat[Controls().ViewOf(Left)]));
     for (int Other : {0, 1, TControls::CHintBubble})
         EXPECT_TRUE(Controls().Bubble(Other).isHidden()) << Other;
     TableView.ShowChatText(5, "谁");

@@ -79,12 +79,12 @@ void PrintTo(const TReactionCase& Case, std::ostream* Out) {
 std::function<QPoint(T&)> AroundPlayed(std::int32_t Seat, const TConfigPos& Offset) {
     return [Seat, Offset](T& Table) {
         const std::optional<QPoint> Centre = Table.Controls().Hand().PlayedCardsCentre(Seat);
-        return Centre.value_or(QPoint(-1000, -1000)) + At(Offset);
+        return Centre.value_or(QPoint(-1000, -1000)) + PointOf(Offset);
     };
 }
 
 std::function<QPoint(T&)> Fixed(const TConfigPos& Place) {
-    return [Place](T&) { return At(Place); };
+    return [Place](T&) { return PointOf(Place); };
 }
 
 const TReactionCase Cases[] = {

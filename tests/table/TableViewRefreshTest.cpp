@@ -238,7 +238,8 @@ protected:
             const bool IsLandlord =
                 Sign.Frames().Frames.at(0).Picture.Image().cacheKey() == Landlord.cacheKey();
             Text[Seat] = IsLandlord ? 'L' : 'F';
-            EXPECT_EQ(Sign.Anchor(), At(Layout().AniUserState.Pos.Seat[Controls().ViewOf(Seat)])) << Seat;
+            EXPECT_EQ(Sign.Anchor(), PointOf(Layout().AniUserState.Pos.Seat[Controls().ViewOf(Seat)]))
+                << Seat;
         }
         return Text;
     }
@@ -317,7 +318,7 @@ TEST_F(TableViewRefresh, WarningsAndIdentitiesStandAtTheirSeatsPlaces) {
     for (std::int32_t Seat : {Left, Right}) {
         const TTemplatePngAnimation& Warning = Controls().Animation(TControls::CWarning, Seat);
         ASSERT_TRUE(Warning.IsRunning()) << Seat;
-        EXPECT_EQ(Warning.Anchor(), At(Layout().AniWarning.Pos.Seat[Controls().ViewOf(Seat)])) << Seat;
+        EXPECT_EQ(Warning.Anchor(), PointOf(Layout().AniWarning.Pos.Seat[Controls().ViewOf(Seat)])) << Seat;
         EXPECT_TRUE(Warning.Loop());
     }
     // A running warning is not started again by the next refresh.
@@ -357,9 +358,9 @@ TEST_F(TableViewRefresh, ASecondSceneDoesNotLayTheTableOutAgain) {
         return Points;
     };
     const std::vector<QPoint> First = Places();
-    EXPECT_EQ(First[Own], At(Layout().ImageUserReady.Seat[0]));
-    EXPECT_EQ(First[Right], At(Layout().ImageUserReady.Seat[1]));
-    EXPECT_EQ(First[Left], At(Layout().ImageUserReady.Seat[2]));
+    EXPECT_EQ(First[Own], PointOf(Layout().ImageUserReady.Seat[0]));
+    EXPECT_EQ(First[Right], PointOf(Layout().ImageUserReady.Seat[1]));
+    EXPECT_EQ(First[Left], PointOf(Layout().ImageUserReady.Seat[2]));
 
     // The own player is now at seat 2: the table keeps the places it was laid out with.
     std::swap(SceneSeats.Users()[Own].UserID, SceneSeats.Users()[Right].UserID);

@@ -87,10 +87,6 @@ void TTableViewTable::Click(QWidget& Control) {
     Click(Control, Control.rect().center());
 }
 
-QPoint At(const TConfigPos& Pos) {
-    return {Pos.Left, Pos.Top};
-}
-
 const TTemplatePicConfig& Layout() {
     return RedSkin().Layout;
 }

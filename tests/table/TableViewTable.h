@@ -8,6 +8,7 @@
 #include "cards/TemplateCardGlobalST.h"
 #include "cardview/RedSkin.h"
 #include "game/GameTable.h"
+#include "resources/ConfigPoint.h"
 #include "resources/TemplatePicConfigST.h"
 #include "resources/TemplateSoundPlayer.h"
 #include "resources/TemplateUserConfigMgr.h"
@@ -49,7 +50,6 @@ public:
 };
 
 // The layout's point as a widget point.
-QPoint At(const TConfigPos& Pos);
 // The generated red skin's layout.
 const TTemplatePicConfig& Layout();
 // The description of a play written in card notation.
