@@ -12,6 +12,7 @@ TLovelyButton::TLovelyButton(QWidget* Parent) : QAbstractButton(Parent) {
 
 void TLovelyButton::SetImages(const TBitmapImageList* Images) {
     FImages = Images;
+    FImagesAlive = Images ? Images->LifeToken() : std::weak_ptr<const void>();
     ImagesChanged();
     update();
 }
@@ -22,7 +23,7 @@ void TLovelyButton::SetStartIndex(int Value) {
 }
 
 void TLovelyButton::ImagesChanged() {
-    if (FImages) resize(FImages->Width(), FImages->Height());
+    if (const TBitmapImageList* List = Images()) resize(List->Width(), List->Height());
 }
 
 int TLovelyButton::State() const {
@@ -32,9 +33,10 @@ int TLovelyButton::State() const {
 }
 
 const QImage* TLovelyButton::StateImage() const {
+    const TBitmapImageList* List = Images();
     const int Index = FStartIndex + State();
-    if (!FImages || Index < 0 || Index >= FImages->Count()) return nullptr;
-    return &FImages->Image(Index);
+    if (!List || Index < 0 || Index >= List->Count()) return nullptr;
+    return &List->Image(Index);
 }
 
 void TLovelyButton::PaintPlain(QPainter& Canvas) {
@@ -45,7 +47,7 @@ void TLovelyButton::PaintPlain(QPainter& Canvas) {
 
 void TLovelyButton::paintEvent(QPaintEvent*) {
     QPainter Canvas(this);
-    if (!FImages) {
+    if (!Images()) {
         PaintPlain(Canvas);
         return;
     }

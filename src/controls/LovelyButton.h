@@ -8,14 +8,16 @@
 #include <QAbstractButton>
 #include <QTimer>
 
+#include <memory>
+
 class TLovelyButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit TLovelyButton(QWidget* Parent = nullptr);
 
-    // The list must outlive the button (the image manager keeps it for the table's lifetime); setting one
-    // sizes the button to one image. Null draws the button's class name on a plain face.
-    const TBitmapImageList* Images() const { return FImages; }
+    // Setting a list sizes the button to one image. A list freed while the button lives counts as none
+    // from then on: null draws the button's class name on a plain face.
+    const TBitmapImageList* Images() const { return FImagesAlive.expired() ? nullptr : FImages; }
     void SetImages(const TBitmapImageList* Images);
     int StartIndex() const { return FStartIndex; }
     void SetStartIndex(int Value);
@@ -42,6 +44,7 @@ private:
     void CheckHot();
 
     const TBitmapImageList* FImages = nullptr;
+    std::weak_ptr<const void> FImagesAlive;
     int FStartIndex = 0;
     bool FHot = false;
     bool FPressed = false;

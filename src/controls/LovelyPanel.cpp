@@ -90,11 +90,20 @@ void TLovelyPanel::Render() {
         QPainter Canvas(&FBackground);
         Canvas.drawImage(0, 0, NineSliceStretch(FPicture, width(), height(), FCenterX, FCenterY));
     }
-    if (FTransparentColor.isValid()) {
-        setMask(ShapeRegion(FBackground, FTransparentColor, FTransparentSpace));
-    } else {
+    if (!FTransparentColor.isValid()) {
         clearMask();
+        return;
     }
+    // The key colour's pixels are cleared in the background as well as cut from the shape: wherever the
+    // shape does not reach (a window of its own on a platform without window masks, a panel that draws
+    // Background() itself), what lies beneath shows instead of the key colour.
+    const QRegion Shape = ShapeRegion(FBackground, FTransparentColor, FTransparentSpace);
+    QPainter Clear(&FBackground);
+    Clear.setCompositionMode(QPainter::CompositionMode_Clear);
+    Clear.setClipRegion(QRegion(FBackground.rect()) - Shape);
+    Clear.fillRect(FBackground.rect(), Qt::transparent);
+    Clear.end();
+    setMask(Shape);
 }
 
 void TLovelyPanel::paintEvent(QPaintEvent*) {

@@ -59,7 +59,7 @@ public:
     bool LockedPoint() const { return FLockedPoint; }
     void SetLockedPoint(bool Value) { FLockedPoint = Value; }
 
-    // The rendered background, the panel's size.
+    // The rendered background, the panel's size; the transparent colour's pixels are fully transparent.
     const QImage& Background() const { return FBackground; }
 
     // Seconds a modal show lasts at most; 0 or less waits without limit.

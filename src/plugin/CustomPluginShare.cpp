@@ -85,6 +85,12 @@ void TCustomPluginShare::SetPluginTip(TCustomPluginTip* Panel) {
     Link(FPluginTip, Panel);
 }
 
+void TCustomPluginShare::SetLovelyMenu(TLovelyMenu* Skin) {
+    if (FLovelyMenu && FLovelyMenu != Skin && FLovelyMenu->PopupMenu() == FUserMenu.get())
+        FLovelyMenu->SetPopupMenu(nullptr);
+    FLovelyMenu = Skin;
+}
+
 void TCustomPluginShare::ForEachPanel(void (TPluginPanel::*Step)()) {
     const auto Run = [Step](TPluginPanel* Panel) {
         if (Panel) (Panel->*Step)();
@@ -318,21 +324,24 @@ std::string TCustomPluginShare::UserDisplayName(std::int64_t UserID) const {
     return ShownNickName(User->NickName);
 }
 
-void TCustomPluginShare::TakeUser(const STRU_PLUGIN_USERINFO& User) {
+void TCustomPluginShare::TakeUser(const STRU_PLUGIN_USERINFO& User, bool OwnSeatFirst) {
     if (User.Seated != 0)
         if (const STRU_PLUGIN_USERINFO* Holder = FUsers.SeatHolder(User.Seat)) DoUserLeave(Holder->UserID);
     FUsers.Add(User);
-    if (User.Seated != 0)
-        DoUserSitDown(ReadGbkField(User.NickName, sizeof User.NickName), User.Face, User.Seat, User.UserID);
-    if (User.UserID == FOwnUserID) {
+    const auto TakeOwnSeat = [&] {
+        if (User.UserID != FOwnUserID) return;
         FOwnSeat = User.Seat;
         FOwnSeated = User.Seated;
-    }
+    };
+    if (OwnSeatFirst) TakeOwnSeat();
+    if (User.Seated != 0)
+        DoUserSitDown(ReadGbkField(User.NickName, sizeof User.NickName), User.Face, User.Seat, User.UserID);
+    if (!OwnSeatFirst) TakeOwnSeat();
 }
 
 void TCustomPluginShare::DoUserList(std::span<const STRU_PLUGIN_USERINFO> Users) {
     for (const STRU_PLUGIN_USERINFO& User : Users)
-        if (!FindUser(User.UserID)) TakeUser(User);
+        if (!FindUser(User.UserID)) TakeUser(User, true);
     if (FPluginClient) FPluginClient->OnUserList(Users);
     if (FPluginUser) FPluginUser->OnUserList(Users);
     if (FOwnSeated == 0) RequestSeat(FOwnSeat, 1);
@@ -340,7 +349,7 @@ void TCustomPluginShare::DoUserList(std::span<const STRU_PLUGIN_USERINFO> Users)
 
 void TCustomPluginShare::DoUserEnter(const STRU_PLUGIN_USERINFO& User) {
     if (FindUser(User.UserID)) DoUserLeave(User.UserID);
-    TakeUser(User);
+    TakeUser(User, false);
     ShowSystemMessage(false, TRoomMessages::EnteredRoom(UserDisplayName(User.UserID)));
     if (FPluginClient) FPluginClient->OnUserEnter(User);
     if (FPluginUser) FPluginUser->OnUserEnter(User);
@@ -590,10 +599,11 @@ void TCustomPluginShare::SaveOptions() {
 }
 
 bool TCustomPluginShare::IsUserInfoHidden() const {
-    return !FPluginUser || FPluginUser->HideUserInfo() != 0;
+    return (FPluginUser ? FPluginUser->HideUserInfo() : FUserInfoHidden) != 0;
 }
 
 void TCustomPluginShare::SetUserInfoHidden(std::uint8_t Value) {
+    FUserInfoHidden = Value;
     if (FPluginUser) FPluginUser->SetHideUserInfo(Value);
 }
 
@@ -627,6 +637,7 @@ void TCustomPluginShare::ShowUserMenu(std::int64_t UserID) {
     FUserMenu->Prepare(*User, {Own, FBlockTable[BlockSlot(UserID)] == UserID, FGameRunning,
                                FPluginClient->CanKickPlayers(), BeanName(), CoinName(), ScoreName(),
                                LevelName(User->Beans, User->Score)});
+    if (FLovelyMenu) FLovelyMenu->SetPopupMenu(FUserMenu.get());
     FUserMenu->popup(QCursor::pos());
 }
 

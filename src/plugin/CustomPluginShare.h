@@ -13,6 +13,7 @@
 #pragma once
 
 #include "Pellimor_C.h"
+#include "controls/LovelyMenu.h"
 #include "frames/PluginPlayerEntry.h"
 #include "frames/PluginResultEntry.h"
 #include "frames/PluginUserInfo.h"
@@ -83,6 +84,9 @@ public:
     virtual void SetPluginEvents(TCustomPluginEvents* Panel);
     virtual void SetPluginAdvice(TCustomPluginAdvice* Panel);
     virtual void SetPluginTip(TCustomPluginTip* Panel);
+    // The skin the user menu is drawn with when it opens; without one it is the platform's menu.
+    TLovelyMenu* LovelyMenu() const { return FLovelyMenu; }
+    void SetLovelyMenu(TLovelyMenu* Skin);
 
     // Calls of the host, through the entry object.
     virtual void SetInterface(IVeylOpenInterfaceReq* Host);
@@ -171,6 +175,7 @@ public:
     std::string UserDisplayName(std::int64_t UserID) const;
     const std::vector<STRU_PLUGIN_USERINFO>& Users() const { return FUsers.Users(); }
     const std::vector<STRU_PLUGIN_USERINFO>& LeftUsers() const { return FUsers.LeftUsers(); }
+    // The user panel's flag; without a user panel, the last flag the table set (hidden until it sets one).
     bool IsUserInfoHidden() const;
     void SetUserInfoHidden(std::uint8_t Value);
     void SetChatDisabled(std::uint8_t Value);
@@ -239,8 +244,9 @@ private:
 
     void SendFrame(std::int64_t Target, TBytes Frame);
     void SendTableFrame(std::uint8_t Sub, TBytes Payload, std::int64_t Target);
-    // Adds a user to the room: a seated newcomer takes his seat from whoever held it.
-    void TakeUser(const STRU_PLUGIN_USERINFO& User);
+    // Adds a user to the room: a seated newcomer takes his seat from whoever held it. The own seat follows
+    // the own user's record before his sit-down is reported (a user list) or after it (a user entering).
+    void TakeUser(const STRU_PLUGIN_USERINFO& User, bool OwnSeatFirst);
     // The chat action of a typed text with the option file's templates and the room's names.
     bool RenderChatAction(std::string& Text) const;
     void UserMenuClick(int Item);
@@ -257,6 +263,7 @@ private:
     QPointer<TCustomPluginEvents> FPluginEvents;
     QPointer<TCustomPluginAdvice> FPluginAdvice;
     QPointer<TCustomPluginTip> FPluginTip;
+    QPointer<TLovelyMenu> FLovelyMenu;
     QPointer<QWidget> FOwnerForm;
     std::unique_ptr<TPluginUserMenu> FUserMenu;
     std::int64_t FMenuUserID = 0;
@@ -278,6 +285,7 @@ private:
     bool FHaveSound = true;
     bool FNeedShout = true;
     bool FMenuEnabled = true;
+    std::uint8_t FUserInfoHidden = 1;
     std::string FMarkerText;
     std::unique_ptr<TIniFile> FOptionFile;
     bool FBlocked = false;

@@ -1,11 +1,23 @@
 // The pop-up menu of a user: twelve items (three of them separators) whose captions the share hub fills
 // for the user it is opened for. A click on an item is reported with the item's index.
+//
+// Each time the menu opens it reduces its separators and gives its items hot keys:
+// - Separators: none at the top or the bottom, and of separators with no shown item between them only the
+//   last; a separator's own visibility is decided here alone.
+// - Hot keys: every shown item gets a key of its own from "1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ". An item
+//   takes the first letter or digit of its caption that is still free; where items compete, the
+//   assignment that gives the most items a key of their own caption wins (an item that found none gets the
+//   first choice in the next round). A caption with Chinese characters shows its key as "(&K)" at its end
+//   (before a closing "..."), any other caption underlines the letter itself. Items still without a key
+//   take the free keys from the end of the list (Z, Y, ...), from the bottom item up, as "(&K)"; a caption
+//   without Chinese characters gets no key that way.
 #pragma once
 
 #include "frames/PluginUserInfo.h"
 
 #include <QMenu>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -26,6 +38,9 @@ public:
         ItemCount = 12
     };
 
+    // The characters hot keys are taken from, in the order they are handed out.
+    static constexpr std::string_view CHotkeys = "1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
     // What the menu tells of the user beyond his record.
     struct TUserFacts {
         bool Own;         // the own user: no kick, no blocking
@@ -38,7 +53,8 @@ public:
     TPluginUserMenu();
 
     QAction* Item(int Index) const { return actions().at(Index); }
-    std::string Caption(int Index) const;
+    // The caption as it was set, without a hot key.
+    std::string Caption(int Index) const { return FCaptions.at(Index); }
     // Sets a caption as plain text ("&" is shown, not taken as a hot key).
     void SetCaption(int Index, const std::string& Caption);
     // Fills the captions and shows the items for the user.
@@ -46,5 +62,12 @@ public:
     // Flips the block item between blocked ("◆" in front) and not; true when it now blocks.
     bool ToggleBlockMark();
 
+    // What the menu does each time it opens (see above).
+    void RethinkLines();
+    void RethinkHotkeys();
+
     std::function<void(int Index)> OnItemClick;
+
+private:
+    std::array<std::string, ItemCount> FCaptions;
 };

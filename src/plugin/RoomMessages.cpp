@@ -160,7 +160,7 @@ std::optional<std::pair<int, std::string>> TRoomMessages::ColorText(const std::s
     const std::size_t At = Text.find('@');
     if (At == std::string::npos) return std::nullopt;
     const std::optional<int> Category = ParseWhole<int>(std::string_view(Text).substr(0, At));
-    if (!Category || *Category < 1 || *Category > 10000) return std::nullopt;
+    if (!Category || *Category == 0) return std::nullopt;
     return std::make_pair(*Category, Text.substr(At + 1));
 }
 

@@ -61,7 +61,7 @@ public:
     // The text of a bank result; "" for combinations without one.
     static std::string BankResultText(std::uint8_t Kind, std::uint8_t Direction, std::uint8_t Code);
     // A coloured text "N@text": its chat category N and the text after the first "@". Nothing when there is
-    // no "@", N is not a number, or N is not a line category (1 … 10000; larger senders are users).
+    // no "@", N is not a (32-bit) number, or N is 0.
     static std::optional<std::pair<int, std::string>> ColorText(const std::string& Text);
     // The line of a chat action: the character 0x07, the template with "%1" the nickname and "%2" the
     // target (a "%2" inside those two stays as it is), then the nickname in parentheses.

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TBitmapImageList {
@@ -24,8 +25,20 @@ public:
     // Format_ARGB32_Premultiplied; Index from 0 to Count() - 1.
     const QImage& Image(int Index) const { return FImages.at(static_cast<std::size_t>(Index)); }
 
+    // Expires when this list is destroyed: what a control that shows the list keeps, so that it never
+    // draws from a freed list. A copy or a moved-to list has a token of its own.
+    std::weak_ptr<const void> LifeToken() const { return FLifeToken.Token; }
+
 private:
+    struct TLifeToken {
+        TLifeToken() = default;
+        TLifeToken(const TLifeToken&) {}
+        TLifeToken& operator=(const TLifeToken&) { return *this; }
+        std::shared_ptr<char> Token = std::make_shared<char>();
+    };
+
     int FWidth = 0;
     int FHeight = 0;
     std::vector<QImage> FImages;
+    TLifeToken FLifeToken;
 };

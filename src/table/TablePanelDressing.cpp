@@ -3,6 +3,9 @@
 #include "controls/LovelyPanel.h"
 #include "controls/PlatformColor.h"
 #include "controls/SkinFont.h"
+#include "panels/PanelButtons.h"
+#include "panels/PluginAction50.h"
+#include "resources/TemplateImageResMgr.h"
 
 #include <QCheckBox>
 
@@ -48,6 +51,27 @@ void DressLovelyPanel(TLovelyPanel& Panel, const TConfigPanel& Layout, const TPn
     Panel.SetTitleHeight(Layout.TitleHeight);
     if (const QColor Title = PlatformColor(Layout.TitleColor); Title.isValid()) Panel.SetTitleColor(Title);
     Panel.SetTitleShadowColor(PlatformColor(Layout.TitleShadowColor));
+}
+
+void DressPanelButtons(TPanelButtons& Buttons, const TConfigPanel& Layout,
+                       const TTemplateImageResMgr& Images) {
+    Buttons.SetButtonImages(&Images.ImageListDialogButton);
+    Buttons.SetCloseImages(&Images.ImageListDialogClose);
+    Buttons.SetButtonBottomSpace(Layout.ButtonBottomSpace);
+    Buttons.SetCloseTop(Layout.CloseTop);
+    Buttons.SetCloseRight(Layout.CloseRight);
+}
+
+void DressActionPanel(TPluginAction50& Panel, const TConfigPluginAction& Layout,
+                      const TTemplateImageResMgr& Images) {
+    DressLovelyPanel(Panel, Layout.Panel, Images.PluginActionBack);
+    DressPanelButtons(Panel.Buttons(), Layout.Panel, Images);
+    Panel.SetEditorLeftSpace(Layout.Margins.ViewLeftSpace);
+    Panel.SetEditorTopSpace(Layout.Margins.ViewTopSpace);
+    Panel.SetEditorRightSpace(Layout.Margins.ViewRightSpace);
+    Panel.SetEditorBottomSpace(Layout.Margins.ViewBottomSpace);
+    Panel.SetEditorColor(PlatformColor(Layout.EditorBackColor));
+    Panel.SetEditorFontColor(PlatformColor(Layout.EditorFontColor));
 }
 
 void DressSettingCheckBox(QCheckBox& Box, const TConfigSettingCheckBox& Layout) {

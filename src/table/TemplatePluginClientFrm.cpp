@@ -1,13 +1,25 @@
 #include "table/TemplatePluginClientFrm.h"
 
+#include "controls/LovelyMenu.h"
 #include "controls/PlatformColor.h"
+#include "controls/PluginScrollbarReplacer.h"
 #include "controls/TemplateSinglePngImage.h"
 #include "game/TemplateGameClient.h"
+#include "panels/ChatDressing.h"
+#include "panels/ChatView.h"
+#include "panels/PluginAction50.h"
+#include "panels/PluginChat50.h"
+#include "panels/PluginDialog50.h"
+#include "panels/PluginOption50.h"
+#include "panels/PluginUser50.h"
+#include "panels/PopPluginChat.h"
+#include "panels/PopPluginUser.h"
+#include "panels/UserListDressing.h"
+#include "panels/UserView.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ErrorReporter.h"
 #include "platform/ShellOpen.h"
 #include "platform/UiEvents.h"
-#include "plugin/CustomPluginDialog.h"
 #include "plugin/PluginShare50.h"
 #include "table/PlainMessage.h"
 #include "table/TablePanelDressing.h"
@@ -27,7 +39,8 @@ namespace {
 
 constexpr char FormClassName[] = "TFormPluginClient";
 
-// The design: the form, the game panel, the dialog and the settings panel with its two check boxes.
+// The design: the form, the game panel, the dialog, the settings panel with its two check boxes, the action
+// panel and the chat.
 constexpr QSize FormSize(1024, 734);
 constexpr std::int32_t FormColor = 11791032;
 constexpr int FormFontPixels = 12;
@@ -38,11 +51,22 @@ constexpr int DialogTitleHeight = 30;
 constexpr int DialogTitleLeft = 50;
 constexpr std::int32_t DialogTitleShadowColor = 8591370;
 constexpr int DialogLifeCount = 30;
+constexpr QMargins DialogSelectSpaces(9, 3, 4, 5); // left, top, right, bottom
+constexpr std::int32_t DialogSelectColor = 16444885;
 constexpr QRect SettingBounds(111, 262, 234, 131);
 constexpr int SettingTitleHeight = 30;
 constexpr QRect HaveSoundBounds(32, 55, 49, 19);
 constexpr QRect HaveBackMusicBounds(120, 55, 73, 19);
 constexpr std::int32_t CheckBoxColor = 0xFFFFFF;
+constexpr int PanelButtonBottomSpace = 8;
+constexpr QRect ActionBounds(464, 73, 271, 378);
+constexpr QMargins ActionEditorSpaces(6, 32, 6, 0); // left, top, right
+constexpr int DialogCloseTop = 6;
+constexpr int DialogCloseRight = 10;
+constexpr QRect ChatBounds(6, 440, 200, 246);
+constexpr QRect UserListBounds(11, 98, 186, 102);
+// The scroll bars' style: XP-like.
+constexpr int ScrollBarStyle = 1;
 
 // The chat line category of the snapshot's path.
 constexpr std::int64_t SnapshotLineSender = 10;
@@ -84,6 +108,8 @@ TFormPluginClient::~TFormPluginClient() {
     // The view goes before the game client, and the client with every control on it before the pictures
     // and the button skins the controls show.
     FTableView.reset();
+    FPopUser.reset();
+    FPopChat.reset();
     delete FGameClient;
     FTitleButtons.reset();
 }
@@ -104,31 +130,65 @@ void TFormPluginClient::CreateDesign() {
     FPanelGameClient->setGeometry(GamePanelBounds);
     SetBackColour(*FPanelGameClient, GamePanelColor);
 
-    FPluginDialog = new TCustomPluginDialog(this);
+    FPluginDialog = new TPluginDialog50(this);
     FPluginDialog->setObjectName("PluginDialog");
     FPluginDialog->setGeometry(DialogBounds);
-    FPluginDialog->hide();
     FPluginDialog->SetCaption("确认");
     FPluginDialog->SetTitleHeight(DialogTitleHeight);
     FPluginDialog->SetTitleLeft(DialogTitleLeft);
     FPluginDialog->SetTitleShadowColor(PlatformColor(DialogTitleShadowColor));
     FPluginDialog->SetLifeCount(DialogLifeCount);
+    FPluginDialog->SetSelectLeftSpace(DialogSelectSpaces.left());
+    FPluginDialog->SetSelectTopSpace(DialogSelectSpaces.top());
+    FPluginDialog->SetSelectRightSpace(DialogSelectSpaces.right());
+    FPluginDialog->SetSelectBottomSpace(DialogSelectSpaces.bottom());
+    FPluginDialog->SetSelectColor(PlatformColor(DialogSelectColor));
+    FPluginDialog->Buttons().SetCloseTop(DialogCloseTop);
+    FPluginDialog->Buttons().SetCloseRight(DialogCloseRight);
 
-    // Becomes the option panel of the hub, whose opening and acceptance run PluginSettingConfigOption and
-    // PluginSettingAcceptOption, when that panel exists.
-    FPluginSetting = new TLovelyPanel(this);
+    FPluginSetting = new TPluginOption50(this);
     FPluginSetting->setObjectName("PluginSetting");
     FPluginSetting->setGeometry(SettingBounds);
-    FPluginSetting->hide();
     FPluginSetting->SetCaption("游戏设置");
     FPluginSetting->SetTitleHeight(SettingTitleHeight);
+    FPluginSetting->Buttons().SetButtonBottomSpace(PanelButtonBottomSpace);
+    FPluginSetting->OnConfigOption = [this](TLovelyPanel&) { PluginSettingConfigOption(); };
+    FPluginSetting->OnAcceptOption = [this](TLovelyPanel&) { PluginSettingAcceptOption(); };
     FCheckBoxHaveSound = NewCheckBox(FPluginSetting, "CheckBoxHaveSound", "音效", HaveSoundBounds);
     FCheckBoxHaveBackMusic =
         NewCheckBox(FPluginSetting, "CheckBoxHaveBackMusic", "背景音乐", HaveBackMusicBounds);
 
+    FPluginAction = new TPluginAction50(this);
+    FPluginAction->setObjectName("PluginAction");
+    FPluginAction->setGeometry(ActionBounds);
+    FPluginAction->SetCaption("编辑特定动作");
+    FPluginAction->Buttons().SetButtonBottomSpace(PanelButtonBottomSpace);
+    FPluginAction->SetEditorLeftSpace(ActionEditorSpaces.left());
+    FPluginAction->SetEditorTopSpace(ActionEditorSpaces.top());
+    FPluginAction->SetEditorRightSpace(ActionEditorSpaces.right());
+    FPluginAction->SetEditorColor(Qt::white);
+
+    FPluginChat = new TPluginChat50(this);
+    FPluginChat->setObjectName("PluginChat");
+    FPluginChat->setGeometry(ChatBounds);
+
+    FPluginUser = new TPluginUser50(this);
+    FPluginUser->setObjectName("PluginUser");
+    FPluginUser->setGeometry(UserListBounds);
+    FPluginUser->hide();
+    FPluginUser->OnSelectChange = [this](TPluginUser50&) { PluginUserSelectChange(); };
+
+    FPluginMenu = new TLovelyMenu(this);
+    FPluginMenu->setObjectName("PluginMenu");
+
     FPluginShare = new TPluginShare50(this);
     FPluginShare->setObjectName("PluginShare");
     FPluginShare->SetPluginDialog(FPluginDialog);
+    FPluginShare->SetPluginOption(FPluginSetting);
+    FPluginShare->SetPluginAction(FPluginAction);
+    FPluginShare->SetPluginChat(FPluginChat);
+    FPluginShare->SetPluginUser(FPluginUser);
+    FPluginShare->SetLovelyMenu(FPluginMenu);
     FPluginShare->OnInitialize = [this](TCustomPluginShare*) { PluginShareInitialize(); };
     FPluginShare->OnFinialize = [this](TCustomPluginShare*) { PluginShareFinalize(); };
 }
@@ -140,10 +200,20 @@ void TFormPluginClient::FormCreate() {
     Fill->addWidget(FGameClient);
     FGameClient->SetUserConfig(&FUserConfig);
     FPluginShare->SetPluginClient(FGameClient);
+    FPluginShare->OnUserInfoUpdated = [this](TCustomPluginShare*) { PluginUserSelectChange(); };
     FTableView = std::make_unique<TTemplateTableView>(*FGameClient);
 
+    FScrollbars = new TPluginScrollbarReplacer(this);
     FTitleButtons = std::make_unique<TTableTitleButtons>(*FGameClient);
     FTitleButtons->OnClick = [this](TTitleButton Which) { ReportingCall([&] { TitleButtonClick(Which); }); };
+    // The user list and the chat lie on the game client, over the table's controls, and open and close
+    // with their buttons.
+    FPopUser = std::make_unique<TPopPluginUser>(FGameClient, FPluginUser);
+    FPopChat = std::make_unique<TPopPluginChat>(FGameClient, FPluginChat);
+    for (QWidget* Panel : {static_cast<QWidget*>(FPluginUser), static_cast<QWidget*>(FPluginChat)}) {
+        Panel->setParent(FGameClient);
+        Panel->hide();
+    }
 }
 
 // ---- Start-up and shut-down
@@ -189,14 +259,26 @@ void TFormPluginClient::PluginShareFinalize() {
 
 void TFormPluginClient::Dress() {
     DressFrame();
-    // The user list with its pop button, the scroll bars of its views and the chat are dressed here, before
-    // the dialog, when they exist.
-    DressLovelyPanel(*FPluginDialog, FPicConfig.PluginDialog, FImageResMgr.PluginDialogBack);
-    DressLovelyPanel(*FPluginSetting, FPicConfig.PluginSetting, FImageResMgr.PluginSettingBack);
+    DressUserList(*FPluginUser, FPicConfig.UserList, FImageResMgr.UserListHeaderBgPic,
+                  FImageResMgr.UserListHeaderSplitterPic);
+    FPopUser->Dress(FImageResMgr, FPicConfig.UserList);
+    DressPluginChat(*FPluginChat, FPicConfig, FImageResMgr);
+    FPopChat->Dress(FImageResMgr, FPicConfig.PluginChat);
+    FScrollbars->Replace({FPluginUser->UserListView(), FPluginChat->View()}, ScrollBarStyle,
+                         FPicConfig.ScrollBar);
+    DressPluginMenu(*FPluginMenu, FPicConfig.PluginMenu, FImageResMgr.PluginMenuBack);
+    DressDialogs();
     DressSettingCheckBox(*FCheckBoxHaveSound, FPicConfig.CheckBoxHaveSound);
     DressSettingCheckBox(*FCheckBoxHaveBackMusic, FPicConfig.CheckBoxHaveBackMusic);
-    // The menu skin, the action panel and the chat's buttons and emotions follow here when they exist.
     FTitleButtons->Dress(FImageResMgr, FPicConfig);
+}
+
+void TFormPluginClient::DressDialogs() {
+    DressLovelyPanel(*FPluginDialog, FPicConfig.PluginDialog, FImageResMgr.PluginDialogBack);
+    DressPanelButtons(FPluginDialog->Buttons(), FPicConfig.PluginDialog, FImageResMgr);
+    DressLovelyPanel(*FPluginSetting, FPicConfig.PluginSetting, FImageResMgr.PluginSettingBack);
+    DressPanelButtons(FPluginSetting->Buttons(), FPicConfig.PluginSetting, FImageResMgr);
+    DressActionPanel(*FPluginAction, FPicConfig.PluginAction, FImageResMgr);
 }
 
 void TFormPluginClient::DressFrame() {
@@ -238,6 +320,10 @@ void TFormPluginClient::PluginSettingAcceptOption() {
     const bool HaveBackMusic = FCheckBoxHaveBackMusic->isChecked();
     FSoundPlayer.SetMusicWanted(HaveBackMusic);
     FUserConfig.SetHaveBackMusic(HaveBackMusic);
+}
+
+void TFormPluginClient::PluginUserSelectChange() {
+    if (!FPluginShare->CoinName().empty()) FPluginUser->NameColumns();
 }
 
 // ---- Title-bar buttons

@@ -6,10 +6,9 @@
 // the hub decides whether and how the table ends. The window is dragged by its surface (where no control
 // takes the press) and is centred on the screen's work area when it is shown.
 //
-// Of the room panels only the dialog exists so far (the hub's questions run on it) and the settings panel as
-// a skinned frame with its two check boxes, not yet linked to the hub; the user list, the chat, the action
-// panel and the settings' option panel take their places in the form's creation and dressing when they
-// exist.
+// The room panels are the form's: the dialog (the hub's questions run on it), the settings box with its two
+// check boxes, the action templates, the skin of the pop-up menus, and the user list and the chat on the
+// game client, each with its pop button.
 //
 // The form keeps no timer for minimising or restoring itself: for the window manager it is an ordinary
 // top-level window, which the task bar minimises, restores and activates whatever its frame, and the host's
@@ -28,9 +27,16 @@
 #include <memory>
 
 class QCheckBox;
-class TCustomPluginDialog;
-class TLovelyPanel;
+class TLovelyMenu;
+class TPluginAction50;
+class TPluginChat50;
+class TPluginDialog50;
+class TPluginOption50;
+class TPluginScrollbarReplacer;
 class TPluginShare50;
+class TPluginUser50;
+class TPopPluginChat;
+class TPopPluginUser;
 class TTemplateGameClient;
 class TTemplateSinglePngImage;
 class TTemplateTableView;
@@ -45,8 +51,14 @@ public:
     QWidget* PanelGameClient() const { return FPanelGameClient; }
     TTemplateGameClient* GameClient() const { return FGameClient; }
     TTemplateTableView& TableView() const { return *FTableView; }
-    TCustomPluginDialog* PluginDialog() const { return FPluginDialog; }
-    TLovelyPanel* PluginSetting() const { return FPluginSetting; }
+    TPluginDialog50* PluginDialog() const { return FPluginDialog; }
+    TPluginOption50* PluginSetting() const { return FPluginSetting; }
+    TPluginAction50* PluginAction() const { return FPluginAction; }
+    TPluginChat50* PluginChat() const { return FPluginChat; }
+    TPopPluginChat& PopChat() const { return *FPopChat; }
+    TPluginUser50* PluginUser() const { return FPluginUser; }
+    TPopPluginUser& PopUser() const { return *FPopUser; }
+    TLovelyMenu* PluginMenu() const { return FPluginMenu; }
     QCheckBox* CheckBoxHaveSound() const { return FCheckBoxHaveSound; }
     QCheckBox* CheckBoxHaveBackMusic() const { return FCheckBoxHaveBackMusic; }
     TTableTitleButtons& TitleButtons() const { return *FTitleButtons; }
@@ -61,6 +73,9 @@ public:
     void PluginSettingConfigOption();
     // The settings panel is accepted: sound and music follow the check boxes and are kept.
     void PluginSettingAcceptOption();
+    // The user list's selection changed, or a game ended: with a coin name, the table's currency names head
+    // the list's columns.
+    void PluginUserSelectChange();
     // What a click on a title-bar button does. Raises what the action raises (a snapshot that cannot be
     // saved); the buttons report it.
     void TitleButtonClick(TTitleButton Which);
@@ -76,7 +91,8 @@ protected:
 private:
     // The components of the design, in its order.
     void CreateDesign();
-    // The managers are members; the game client with its view, and the title-bar buttons.
+    // The managers are members; the game client with its view, the title-bar buttons, the scroll-bar
+    // skinner, and the user list and the chat moved onto the game client with their pop buttons.
     void FormCreate();
     void PluginShareInitialize();
     void PluginShareFinalize();
@@ -85,6 +101,7 @@ private:
     void LoadSkin();
     void Dress();
     void DressFrame();
+    void DressDialogs();
     // The table cloth and the sound and music switches from the user configuration.
     void ApplyTableOptions();
     void ChangeSkin();
@@ -93,8 +110,12 @@ private:
     TPluginShare50* FPluginShare = nullptr;
     TTemplateSinglePngImage* FImageMainFrame = nullptr;
     QWidget* FPanelGameClient = nullptr;
-    TCustomPluginDialog* FPluginDialog = nullptr;
-    TLovelyPanel* FPluginSetting = nullptr;
+    TPluginDialog50* FPluginDialog = nullptr;
+    TPluginOption50* FPluginSetting = nullptr;
+    TPluginAction50* FPluginAction = nullptr;
+    TPluginChat50* FPluginChat = nullptr;
+    TPluginUser50* FPluginUser = nullptr;
+    TLovelyMenu* FPluginMenu = nullptr;
     QCheckBox* FCheckBoxHaveSound = nullptr;
     QCheckBox* FCheckBoxHaveBackMusic = nullptr;
 
@@ -105,6 +126,9 @@ private:
     TTemplateGameClient* FGameClient = nullptr;
     std::unique_ptr<TTemplateTableView> FTableView;
     std::unique_ptr<TTableTitleButtons> FTitleButtons;
+    std::unique_ptr<TPopPluginUser> FPopUser;
+    std::unique_ptr<TPopPluginChat> FPopChat;
+    TPluginScrollbarReplacer* FScrollbars = nullptr;
 
     // The frame picture ImageMainFrame shows; the image manager lets go of its own after start-up.
     TPngObject FMainFrame;

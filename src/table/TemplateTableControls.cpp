@@ -11,11 +11,15 @@
 #include "controls/TemplateTaskBox.h"
 #include "controls/TemplateTimerNumber.h"
 #include "game/TemplateGameClient.h"
+#include "panels/PluginBulletin.h"
 #include "resources/ConfigPoint.h"
 #include "resources/TemplateImageResMgr.h"
 #include "table/TablePanelFilter.h"
 
 namespace {
+
+constexpr QPoint BulletinPos(1, 0);
+constexpr int BulletinWidth = 931;
 
 // The skin's pictures of each picture button.
 const TPngButtonPictures& ButtonPictures(const TTemplateImageResMgr& Images,
@@ -162,7 +166,10 @@ TTemplateTableControls::TTemplateTableControls(TTemplateGameClient& Client, TPlu
     FFinishedTask = Own<TTemplateSinglePngImage>();
     FRushTips = Own<TTemplateRushTips>();
     FRushTips->Attach(Timers);
-    // The bulletin comes here once the table has it.
+    // The bulletin lies over every other control of the table, along its top.
+    FBulletin = Own<TPluginShowBlt>();
+    FBulletin->SetBannerPos(BulletinPos);
+    FBulletin->SetBannerWidth(BulletinWidth);
 
     // The bubbles, the clock and the task box pass the player's gestures on to the table.
     for (TTemplateChatBox* Bubble : FBubbles)

@@ -31,6 +31,7 @@
 class QImage;
 class QWidget;
 class TPluginPictureButton;
+class TPluginShowBlt;
 class TPluginThreadTimerMgr;
 class TTablePanelFilter;
 class TTemplateAnimationButton;
@@ -136,6 +137,7 @@ public:
     TTemplateTaskBox& TaskBox() const { return *FTaskBox; }
     TTemplateSinglePngImage& FinishedTask() const { return *FFinishedTask; }
     TTemplateRushTips& RushTips() const { return *FRushTips; }
+    TPluginShowBlt& Bulletin() const { return *FBulletin; }
 
 private:
     using TSeatSigns = std::array<TTemplateSinglePngImage*, 3>;
@@ -185,6 +187,7 @@ private:
     TTemplateTaskBox* FTaskBox = nullptr;
     TTemplateSinglePngImage* FFinishedTask = nullptr;
     TTemplateRushTips* FRushTips = nullptr;
+    TPluginShowBlt* FBulletin = nullptr;
 
     // Every control made here; deleted with this object unless the game client deleted it first.
     std::vector<QPointer<QWidget>> FOwned;

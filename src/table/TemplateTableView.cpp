@@ -11,6 +11,7 @@
 #include "controls/TemplateTaskBox.h"
 #include "controls/TemplateTimerNumber.h"
 #include "game/TemplateGameClient.h"
+#include "panels/PluginBulletin.h"
 #include "platform/WindowFlash.h"
 #include "plugin/CustomPluginShare.h"
 #include "resources/JPEGImage.h"
@@ -371,7 +372,9 @@ void TTemplateTableView::ShowChatText(std::int32_t Seat, const std::string& Text
     FControls->Bubble(FControls->ViewOf(Seat)).ShowText(Text);
 }
 
-void TTemplateTableView::ShowBulletinText(const std::string&) {}
+void TTemplateTableView::ShowBulletinText(const std::string& Text) {
+    if (FClient) FControls->Bulletin().AddBulletin(Text);
+}
 
 void TTemplateTableView::SetRushTips(std::span<const std::uint8_t> Packet) {
     constexpr std::size_t RecordSize = 1 + 1 + 4 + 4;

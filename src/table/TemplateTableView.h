@@ -60,7 +60,7 @@ public:
 
     void ShowSystemHint(const std::string& Key) override;
     void ShowChatText(std::int32_t Seat, const std::string& Text) override;
-    // The table has no bulletin to show it on: ignored.
+    // Queued on the bulletin banner.
     void ShowBulletinText(const std::string& Text) override;
     // The match tips' record: [23][enabled][match number, int32][level, int32], little-endian; the tips are
     // configured from an enabled record, and anything shorter is ignored.

@@ -8,7 +8,6 @@
 #include "controls/TemplateSinglePngImage.h"
 #include "frames/PluginFrameWriter.h"
 #include "frames/PluginUserInfo.h"
-#include "plugin/CustomPluginUser.h"
 
 #include <gtest/gtest.h>
 
@@ -258,7 +257,8 @@ TEST_F(GameScoreInfo, ClosingHidesItUntilTheNextResult) {
 }
 
 TEST_F(GameScoreInfo, NamesComeFromTheShareHub) {
-    // While the hub hides the other players, it names them by their seat.
+    // While the hub hides the other players (an anonymous table), it names them by their seat.
+    Share().SetUserInfoHidden(1);
     ASSERT_TRUE(Share().IsUserInfoHidden());
     Result({{-2, 1, 1}});
     const std::array<std::int64_t, 3> Users = {LeftID, OwnID, RightID};
@@ -270,9 +270,8 @@ TEST_F(GameScoreInfo, NamesComeFromTheShareHub) {
     EXPECT_NE(Panel.NameLabel(0).text(), "左家");
     EXPECT_EQ(Panel.NameLabel(1).text(), "自己");
 
-    // With a user list that shows them, it gives their nicknames.
-    TCustomPluginUser UserList;
-    Share().SetPluginUser(&UserList);
+    // At a table that shows them, it gives their nicknames.
+    Share().SetUserInfoHidden(0);
     ASSERT_FALSE(Share().IsUserInfoHidden());
     Panel.Refresh();
     const std::array<QString, 3> Names = {"左家", "自己", "右家"};

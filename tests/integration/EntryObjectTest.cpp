@@ -160,8 +160,8 @@ TEST_P(TClosePluginTest, SendsTheLeaveFramesAndClosesTheTableOnce) {
     Forget();
 
     EXPECT_EQ(Plugin->ClosePlugin(0), S_OK);
-    EXPECT_EQ(SentFrames(), GetParam().LeavesSeat ? SeatedLeaveFrames(GetParam().GameRunning)
-                                                  : std::vector<TFrame>{LeaveRoomFrame(OwnUserID)});
+    EXPECT_EQ(SentFrames(),
+              GetParam().LeavesSeat ? SeatedLeaveFrames() : std::vector<TFrame>{LeaveRoomFrame(OwnUserID)});
     EXPECT_THAT(Host().ClosedTables, ElementsAre(Cookie));
     ASSERT_FALSE(Host().Calls.empty());
     EXPECT_EQ(Host().Calls.back(), 12); // the host is told last
@@ -202,8 +202,6 @@ TEST_F(TEntryObjectTest, ClosingTheWindowOfAWatcherLeavesAtOnce) {
 
 TEST_F(TEntryObjectTest, ClosingTheWindowDuringAGameAsksAndAnUnansweredQuestionKeepsThePlayer) {
     StartTable();
-    if (!TableHas(GameClient) || !TableHas(DialogPanel))
-        GTEST_SKIP() << "the table has no game client or dialog yet";
     FillRoom(1);
     TPluginTableSetupMessage Setup;
     Setup.TableSetup.LeaveRule1 = 1;

@@ -43,11 +43,8 @@ TEST_F(TLobbyTest, PlaysAGameAtItsOwnServerAndLeavesCleanly) {
     EXPECT_THAT(Output, HasSubstr("<- leave room: 10001"));
 
     // The setup acknowledgement and the seat's leave come from the game client.
-    StartTable();
-    if (TableHas(GameClient)) {
-        EXPECT_THAT(Output, HasSubstr("<- table setup acknowledged by 10001"));
-        EXPECT_THAT(Output, HasSubstr("<- table frame from 10001: leave seat"));
-    }
+    EXPECT_THAT(Output, HasSubstr("<- table setup acknowledged by 10001"));
+    EXPECT_THAT(Output, HasSubstr("<- table frame from 10001: leave seat"));
 }
 
 TEST(LobbyDisplay, IsASessionWhosePlatformDrawsOnIt) {

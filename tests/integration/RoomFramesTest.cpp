@@ -17,11 +17,6 @@ protected:
     HRESULT SendSetup(const TPluginTableSetupMessage& Setup) {
         return Send(TPluginFrameWriter::GameData(0, TPluginFrameWriter::TableSetupMessage(Setup)));
     }
-    // How result lines name another player: by his nickname padded to 8 bytes where the table has a user
-    // panel to show it, else by his seat.
-    static std::string OtherName(const std::string& Padded, int Seat) {
-        return TableHas(UserPanel) ? Padded : "方位" + std::to_string(Seat + 1) + "用户";
-    }
     // The table setup naming the three players of FillRoom.
     static TPluginTableSetupMessage RoomSetup() {
         TPluginTableSetupMessage Setup;
@@ -40,7 +35,9 @@ TEST_F(TRoomFramesTest, UserListSeatsThePlayersWithTheSeatSound) {
                                                  User(ThirdUserID, "玩家三", 2, 0)})),
               S_OK);
     EXPECT_THAT(Played(), ElementsAre("Public_BeOn.wav", "Public_BeOn.wav"));
-    EXPECT_THAT(Host().Frames, IsEmpty()); // the own player sits: no seat request
+    // The own player sits: no seat request. Watchers of his seat may look on (the option "CanLook" is on by
+    // default): the user list says so for the player at his seat, himself.
+    EXPECT_THAT(SentFrames(), ElementsAre(TPluginFrameWriter::UserFlag(OwnUserID, OwnUserID, 1)));
 }
 
 TEST_F(TRoomFramesTest, PlayerWhoIsNotSeatedAsksForHisSeat) {
@@ -153,7 +150,6 @@ TEST_F(TRoomFramesTest, SeatChanges) {
 // --- results ---
 
 TEST_F(TRoomFramesTest, ResultLinesPassTheFilter) {
-    if (!TableHas(GameClient)) GTEST_SKIP() << "the table has no game client yet";
     FillRoom();
     ASSERT_EQ(SendSetup(RoomSetup()), S_OK);
     Forget();
@@ -162,14 +158,12 @@ TEST_F(TRoomFramesTest, ResultLinesPassTheFilter) {
                                                       {ThirdUserID, 0, 100, -100, 900}})),
               S_OK);
     // Names are padded to 8 bytes as the text leaves the table (GBK: two bytes a Chinese character).
-    EXPECT_THAT(Host().FilteredTexts, ElementsAre("本局积分:\r玩家一  : +10\r" + OtherName("玩家二  ", 1) +
-                                                      ": -5\r" + OtherName("Alice   ", 2) + ": 0",
-                                                  "本局游戏豆:\r玩家一  : +200\r" + OtherName("玩家二  ", 1) +
-                                                      ": -100\r" + OtherName("Alice   ", 2) + ": -100"));
+    EXPECT_THAT(Host().FilteredTexts,
+                ElementsAre("本局积分:\r玩家一  : +10\r玩家二  : -5\rAlice   : 0",
+                            "本局游戏豆:\r玩家一  : +200\r玩家二  : -100\rAlice   : -100"));
 }
 
 TEST_F(TRoomFramesTest, ResultLinesFollowKindSwitchesAndHiddenUsers) {
-    if (!TableHas(GameClient)) GTEST_SKIP() << "the table has no game client yet";
     const std::vector<TPluginResultEntry> Entries = {{OwnUserID, 10, 110, 200, 1200},
                                                      {SecondUserID, -10, 90, -200, 800}};
     struct TCase {
@@ -182,12 +176,7 @@ TEST_F(TRoomFramesTest, ResultLinesFollowKindSwitchesAndHiddenUsers) {
         {"kind 0", 0, 1, 1, 0, {}},
         {"kind 2 only updates", 2, 1, 1, 0, {}},
         {"no lines wanted", 1, 0, 0, 0, {}},
-        {"bean lines only",
-         1,
-         0,
-         1,
-         0,
-         {"本局游戏豆:\r玩家一  : +200\r" + OtherName("玩家二  ", 1) + ": -200"}},
+        {"bean lines only", 1, 0, 1, 0, {"本局游戏豆:\r玩家一  : +200\r玩家二  : -200"}},
         // Only an ordinary result (kind 1) names the players; other kinds write the title alone.
         {"other kinds write lines", 3, 1, 0, 0, {"本局积分:"}},
         {"hidden users", 1, 1, 0, 1, {"本局积分:\r玩家一  : +10\r方位2用户: -10"}},
@@ -353,7 +342,6 @@ TEST_F(TRoomFramesTest, ReadyOfAPlayerPlaysTheReadySound) {
 // --- table setup ---
 
 TEST_F(TRoomFramesTest, TableSetupIsAcknowledgedOnce) {
-    if (!TableHas(GameClient)) GTEST_SKIP() << "the table has no game client yet";
     ASSERT_EQ(SendSetup(RoomSetup()), S_OK);
     EXPECT_THAT(SentFrames(), ElementsAre(SetupAckFrame(OwnUserID)));
     EXPECT_EQ(Host().Frames[0].Target, 0);

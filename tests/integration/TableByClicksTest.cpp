@@ -5,11 +5,15 @@
 // every game message the table sends must be one the server's game takes.
 #include "integration/LobbyTableFixture.h"
 #include "platform/Com.h"
+#include "resources/ConfigPoint.h"
 #include "resources/TemplatePicConfigMgr.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace {
@@ -265,6 +269,43 @@ TEST_F(TTableByClicksTest, APersonPlaysWholeGamesByClicksAndEveryMessageIsLegal)
     EXPECT_GE(Made.Follows, 1);
     EXPECT_GE(Made.Passes, 1);
     EXPECT_FALSE(ExitCode) << "the lobby stays while the window is open";
+}
+
+TEST_F(TTableByClicksTest, ThePlayerOpensTheRoomPanelsAndTalksByKeys) {
+    StartLobby();
+    ASSERT_TRUE(RunUntil([&] { return Shown("ButtonReady") != nullptr; }, 20000));
+    ClickAt(PointOf(Skin().UserList.BtnHide), "PopUserListBtn");
+    ClickAt(PointOf(Skin().PluginChat.BtnHide), "PopChatBtn");
+    QWidget* UserList = Shown("PluginUser");
+    QWidget* Chat = Shown("PluginChat");
+    ASSERT_NE(UserList, nullptr) << "the user list opens with its button";
+    ASSERT_NE(Chat, nullptr) << "the chat opens with its button";
+
+    // The room's users: the player first, the two computer players by their names (the table is open).
+    const auto* Rows = UserList->findChild<QTreeWidget*>();
+    ASSERT_NE(Rows, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Rows->topLevelItemCount() == 3; }, 5000));
+    int Names = 0;
+    while (Names < Rows->columnCount() && Rows->headerItem()->text(Names) != "昵称")
+        ++Names;
+    ASSERT_LT(Names, Rows->columnCount()) << "a nickname column";
+    EXPECT_EQ(Rows->topLevelItem(0)->text(Names), QString::fromStdString(OwnNickName));
+    for (int Row = 1; Row < 3; ++Row)
+        EXPECT_TRUE(Rows->topLevelItem(Row)->text(Names).startsWith("电脑")) << Row;
+
+    // A line typed with keys and sent with Enter goes to the server, and shows with its emoticon.
+    auto* Input = Chat->findChild<QComboBox*>();
+    ASSERT_NE(Input, nullptr);
+    QTest::mouseClick(Input, Qt::LeftButton);
+    QTest::keyClicks(Input, "hello /013");
+    QTest::keyClick(Input, Qt::Key_Return);
+    EXPECT_TRUE(
+        RunUntil([&] { return LinesStarting("<- table frame from 10001: chat \"hello /013\"") == 1; }, 5000));
+    const auto* View = Chat->findChild<QTextBrowser*>();
+    ASSERT_NE(View, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return View->toPlainText().contains("hello"); }, 5000));
+    EXPECT_TRUE(View->toHtml().contains("<img")) << "the emoticon code shows as a picture";
+    Keep("3-room-panels");
 }
 
 } // namespace

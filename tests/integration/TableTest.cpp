@@ -129,13 +129,6 @@ TFrame TTableTest::SetupAckFrame(std::int64_t UserID) {
     return IdFrame(7, UserID);
 }
 
-std::vector<TFrame> TTableTest::SeatedLeaveFrames(bool GameRunning) {
-    if (TableHas(GameClient) || GameRunning) return {LeaveSeatFrame(OwnUserID), LeaveRoomFrame(OwnUserID)};
-    return {LeaveRoomFrame(OwnUserID)};
-}
-
-bool TTableTest::TableHas(const char* ClassName) {
-    const QWidgetList Widgets = QApplication::allWidgets();
-    return std::any_of(Widgets.begin(), Widgets.end(),
-                       [&](const QWidget* Each) { return Each->inherits(ClassName); });
+std::vector<TFrame> TTableTest::SeatedLeaveFrames() {
+    return {LeaveSeatFrame(OwnUserID), LeaveRoomFrame(OwnUserID)};
 }

@@ -60,17 +60,9 @@ protected:
     static TFrame LeaveSeatFrame(std::int64_t UserID) { return TPluginFrameWriter::TableFrame(UserID, 0x60); }
     static TFrame LeaveRoomFrame(std::int64_t UserID);
     static TFrame SetupAckFrame(std::int64_t UserID);
-    // What closing the table sends while the own player sits: the leave-seat frame (when the table has a
-    // game client, or else only during a game) and then the leave-room frame.
-    static std::vector<TFrame> SeatedLeaveFrames(bool GameRunning = false);
-
-    // Whether the table form holds a part of this class: the game client "TCustomPluginClient", the
-    // dialog panel "TCustomPluginDialog", the user panel "TCustomPluginUser". Rules that work through a
-    // part apply only when it is there.
-    static bool TableHas(const char* ClassName);
-    static constexpr const char* GameClient = "TCustomPluginClient";
-    static constexpr const char* DialogPanel = "TCustomPluginDialog";
-    static constexpr const char* UserPanel = "TCustomPluginUser";
+    // What closing the table sends while the own player sits: the leave-seat frame, then the leave-room
+    // frame.
+    static std::vector<TFrame> SeatedLeaveFrames();
 
     std::int64_t Cookie = 0;
     IPluginInterface50* Plugin = nullptr;

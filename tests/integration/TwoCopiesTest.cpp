@@ -29,10 +29,8 @@ TEST_F(TTwoCopiesTest, SecondEntryObjectAtTheSameTableIsRefused) {
     for (const TRecordingHost::TSentFrame& Frame : SecondHost->Frames)
         EXPECT_NE(Frame.Data, EnterFrame(OwnUserID));
     EXPECT_THAT(SecondHost->ClosedTables, ElementsAre(Shared));
-    if (TableHas(DialogPanel)) { // the refusal is shown where there is a dialog to show it
-        EXPECT_THAT(Played(), Contains("Public_Error.wav"));
-        EXPECT_TRUE(Modals.SawText(Refusal));
-    }
+    EXPECT_THAT(Played(), Contains("Public_Error.wav"));
+    EXPECT_TRUE(Modals.SawText(Refusal));
 
     // The refused copy stays closed; the first one is untouched and still plays.
     EXPECT_THAT(Host().Calls, Not(Contains(19)));

@@ -133,6 +133,28 @@ TEST_F(Chat, OwnShoutsAreShownEvenWhenShoutsAreOff) {
     EXPECT_EQ(TakeLog(), (TCallLog{"client.OnChatText 10 [自己]:喂", "chat.AddLine 10 [自己]:喂"}));
 }
 
+TEST_F(Chat, ColouredTextGoesToTheCategoryItsNumberNames) {
+    struct TCase {
+        const char* Text;
+        TCallLog Expected;
+    } Cases[] = {
+        {"12@红色文字", {"client.OnSystemText 红色文字", "chat.AddLine 12 红色文字"}},
+        {"30001@大号", {"client.OnSystemText 大号", "chat.AddLine 30001 大号"}},
+        {"-3@负数", {"client.OnSystemText 负数", "chat.AddLine -3 负数"}},
+        {"+7@a@b", {"client.OnSystemText a@b", "chat.AddLine 7 a@b"}},
+        {"7@", {"client.OnSystemText ", "chat.AddLine 7 "}},
+        {"0@零", {}},
+        {"12文字", {}},
+        {"x@文字", {}},
+        {"@文字", {}},
+        {"4294967297@太大", {}},
+    };
+    for (const TCase& Case : Cases) {
+        Command(F::TableText(0, TPluginFrame::ColorText, Case.Text));
+        EXPECT_EQ(TakeLog(), Case.Expected) << Case.Text;
+    }
+}
+
 class Broadcast : public Chat {
 protected:
     // The one system line shown since the last call, or "".

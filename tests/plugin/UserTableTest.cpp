@@ -51,6 +51,22 @@ TEST_F(UserTable, UnseatedPlayerAsksForHisOwnSeatAfterTheList) {
     EXPECT_TRUE(TakeFrames().empty()) << "a seated player asks for nothing";
 }
 
+TEST_F(UserTable, ListSetsTheOwnSeatBeforeItsSitDownIsReported) {
+    // A client that notes the own seat the share hub gives while a sit-down is reported.
+    struct TSeatClient : TRecordingClient {
+        using TRecordingClient::TRecordingClient;
+        void OnUserSitDown(const std::string& NickName, std::uint16_t Face, std::uint8_t Seat,
+                           std::int64_t UserID) override {
+            Seen.push_back({Share()->OwnSeat(), Share()->OwnSeated()});
+        }
+        std::vector<std::pair<int, int>> Seen;
+    };
+    auto* SeatClient = new TSeatClient(Log, &Form);
+    Share.SetPluginClient(SeatClient);
+    Command(F::UserList({User(30001, 1, 1, "张三"), User(OwnID, 2, 1, "自己")}));
+    EXPECT_EQ(SeatClient->Seen, (std::vector<std::pair<int, int>>{{0, 0}, {2, 1}}));
+}
+
 TEST_F(UserTable, OwnUserLeavingShutsTheTableDown) {
     EnterUsers({});
     Command(F::UserLeave(OwnID));

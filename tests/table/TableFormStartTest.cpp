@@ -3,7 +3,8 @@
 #include "controls/PluginPictureButton.h"
 #include "controls/TemplateSinglePngImage.h"
 #include "game/TemplateGameClient.h"
-#include "plugin/CustomPluginDialog.h"
+#include "panels/PluginDialog50.h"
+#include "panels/PluginOption50.h"
 #include "resources/TemplateUserConfigMgr.h"
 #include "table/TableFormFixture.h"
 

@@ -15,6 +15,7 @@
 #include "frames/PluginFrameWriter.h"
 #include "gamemodel/HexBytes.h"
 #include "gamemodel/TemplateGameWriter.h"
+#include "panels/PluginBulletin.h"
 #include "table/TableViewTable.h"
 
 #include <gmock/gmock.h>
@@ -278,6 +279,23 @@ TEST_F(TableViewControls, ChatShowsInTheBubbleOfTheSpeakersPlace) {
         EXPECT_TRUE(Controls().Bubble(Other).isHidden()) << Other;
     TableView.ShowChatText(5, "谁");
     TableView.ShowChatText(-1, "谁");
+}
+
+TEST_F(TableViewControls, BulletinsFromTheRoomShowAlongTheTopOverEveryControl) {
+    SendScene();
+    Command(TPluginFrameWriter::Bulletin("欢迎来到斗地主！"));
+    TPluginShowBlt& Banner = Controls().Bulletin();
+    Banner.TimerTick();
+    ASSERT_TRUE(Banner.Showing());
+    EXPECT_TRUE(Banner.isVisibleTo(&Client));
+    EXPECT_EQ(Banner.geometry().topLeft(), QPoint(1, 0));
+    EXPECT_EQ(Banner.width(), 931);
+    const QObjectList& Order = Client.children();
+    const std::initializer_list<const QObject*> Below = {&Controls().RushTips(), &Controls().TaskBox(),
+                                                         &Controls().Hand().HandRow(Own)};
+    for (const QObject* Control : Below)
+        EXPECT_GT(Order.indexOf(&Banner), Order.indexOf(Control)) << "the banner lies on top";
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
 }
 
 TEST_F(TableViewControls, MatchTipsAreConfiguredFromAnEnabledRecord) {

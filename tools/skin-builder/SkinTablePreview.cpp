@@ -212,6 +212,17 @@ public:
     static QColor Colour(std::int32_t Value) {
         return QColor(Value & 0xFF, (Value >> 8) & 0xFF, (Value >> 16) & 0xFF);
     }
+    // The picture with its pixels of the key colour left out, as a panel's shape leaves them out.
+    static QImage Unkeyed(const QImage& Picture, std::int32_t KeyColour) {
+        const QRgb Key = Colour(KeyColour).rgb() & RGB_MASK;
+        QImage Result = Picture.convertToFormat(QImage::Format_ARGB32);
+        for (int Y = 0; Y < Result.height(); ++Y) {
+            auto* Row = reinterpret_cast<QRgb*>(Result.scanLine(Y));
+            for (int X = 0; X < Result.width(); ++X)
+                if ((Row[X] & RGB_MASK) == Key) Row[X] = 0;
+        }
+        return Result;
+    }
 
     // A signed number right-aligned at X: the sign picture, then the digits.
     void Signed(const char* Strip, const TConfigNumStyle& Style, int X, int Y, int Value) const {
@@ -317,7 +328,8 @@ void Bidding(const TTable& T) {
              QString::fromStdString(L.SysHintMsg.CardTypeNotValid));
     T.At(L.GameUserCard.HandCardPos.Seat[0].Left + 300, 600, T.Root("CurUserHint.png"));
     const auto& Chat = L.PluginChat;
-    T.Popped(Chat.PngBack, "PopChatBack.png", Chat.Chat, T.Root("ChatBack.png"), L.UserList.Colors,
+    T.Popped(Chat.PngBack, "PopChatBack.png", Chat.Chat,
+             TTable::Unkeyed(T.Root("ChatBack.png"), Chat.Center.TransparentColor), L.UserList.Colors,
              {QStringLiteral("牌桌老将：大家好"), QStringLiteral("春风得意：快出牌吧"),
               QStringLiteral("自己：来了来了")});
 }
