@@ -2,6 +2,10 @@
 // their end, reports and goes on; afterwards it still answers a chat line.
 #include "integration/TableTest.h"
 
+#include <QApplication>
+#include <QTextBrowser>
+#include <QTextDocument>
+
 #include <cstring>
 #include <random>
 
@@ -149,6 +153,45 @@ TEST_F(TBadFramesTest, RandomGameMessagesOfEveryLengthForEveryFirstByte) {
         }
     }
     ExpectTableAnswers("after random game messages");
+}
+
+TEST_F(TBadFramesTest, AFloodOfHostileChatAndBulletinsLeavesTheTableResponsive) {
+    std::mt19937 Random(20240604);
+    std::uniform_int_distribution<int> Byte(0, 255);
+    std::uniform_int_distribution<std::size_t> Length(0, 300);
+    const std::vector<std::string> Hostile = {"<script>alert(1)</script>",
+                                              "<img src=x onerror=1>",
+                                              "/0/08/089/090/1234",
+                                              "%s%n%d%%",
+                                              "javascript:alert(1)",
+                                              "file:///etc/passwd",
+                                              "\x07\x07",
+                                              std::string(3000, '\x81'),
+                                              std::string("\0\r\n\t\x1b[2J", 9)};
+    for (int Round = 0; Round < 10000; ++Round) {
+        std::string Text = Hostile[std::size_t(Round) % Hostile.size()];
+        for (std::size_t Count = Length(Random); Count > 0; --Count)
+            Text += static_cast<char>(Byte(Random));
+        SendExact(TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Chat, Text));
+        SendExact(TPluginFrameWriter::Bulletin(Text));
+        if (Round % 10 == 0) {
+            SendExact(TPluginFrameWriter::TableText(SecondUserID, TPluginFrame::Shout, Text));
+            SendExact(TPluginFrameWriter::TableText(0, TPluginFrame::ColorText,
+                                                    std::to_string(Round) + "@" + Text));
+        }
+        if (Round % 100 == 0) QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+
+    // The chat keeps a bounded history, and the table goes on answering.
+    QWidget* Window = nullptr;
+    for (QWidget* Each : QApplication::topLevelWidgets())
+        if (Each->isVisible() && Each->inherits("TFormPluginClient")) Window = Each;
+    ASSERT_NE(Window, nullptr);
+    const auto* View = Window->findChild<QTextBrowser*>();
+    ASSERT_NE(View, nullptr);
+    EXPECT_LE(View->document()->blockCount(), 120);
+    ExpectTableAnswers("after a flood of chat lines and bulletins");
 }
 
 } // namespace

@@ -306,6 +306,14 @@ TEST_F(TTableByClicksTest, ThePlayerOpensTheRoomPanelsAndTalksByKeys) {
     EXPECT_TRUE(RunUntil([&] { return View->toPlainText().contains("hello"); }, 5000));
     EXPECT_TRUE(View->toHtml().contains("<img")) << "the emoticon code shows as a picture";
     Keep("3-room-panels");
+
+    // The settings button of the title bar opens the settings box with the sound and music choices.
+    ClickButton(Skin().ButtonSetting, "ButtonSetting");
+    QWidget* Settings = Window()->findChild<QWidget*>("PluginSetting");
+    ASSERT_NE(Settings, nullptr);
+    EXPECT_TRUE(Settings->isVisible());
+    EXPECT_TRUE(Settings->findChild<QWidget*>("CheckBoxHaveSound")->isVisible());
+    Keep("4-settings");
 }
 
 } // namespace
