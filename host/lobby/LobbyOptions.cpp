@@ -1,7 +1,27 @@
 #include "lobby/LobbyOptions.h"
 
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// An address of a top list the table may fetch: http or https, without blanks or control characters, and
+// without a query or fragment of its own, since the table adds "?LoginID=<id>".
+bool IsTopListAddress(const std::string& Text) {
+    const auto Fits = [](char C) {
+        return static_cast<unsigned char>(C) > ' ' && C != 0x7F && C != '?' && C != '#';
+    };
+    for (const std::string_view Scheme : {"http://", "https://"})
+        if (Text.size() > Scheme.size() && Text.compare(0, Scheme.size(), Scheme) == 0)
+            return std::all_of(Text.begin(), Text.end(), Fits);
+    return false;
+}
+
+} // namespace
+
 TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
     TLobbyOptions Options;
+    std::string OwnServerOption; // the last option that sets up the own server
     for (std::size_t I = 0; I < Arguments.size(); ++I) {
         const std::string& Name = Arguments[I];
         if (Name == "--help") throw ECommandLineError("");
@@ -34,9 +54,24 @@ TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
             Options.Games = CommandLineNumber<std::int32_t>(Name, Value, 0, 1'000'000);
         } else if (Name == "--think") {
             Options.ThinkMs = CommandLineNumber<std::uint64_t>(Name, Value, 0, 60000);
+        } else if (Name == "--db") {
+            if (Value.empty()) throw ECommandLineError("--db: a file or an address is needed");
+            Options.Records = Value;
+            OwnServerOption = Name;
+        } else if (Name == "--http-port") {
+            Options.HttpPort = CommandLineNumber<std::uint16_t>(Name, Value, 0, 65535);
+            OwnServerOption = Name;
+        } else if (Name == "--toplist") {
+            if (!IsTopListAddress(Value))
+                throw ECommandLineError("--toplist: an http:// or https:// address without a query expected");
+            Options.TopListURL = Value;
         } else {
             throw ECommandLineError("unknown option: " + Name);
         }
     }
+    if (Options.ServerHost && !OwnServerOption.empty())
+        throw ECommandLineError(OwnServerOption + ": only for the lobby's own server, not with --server");
+    if (!Options.ServerHost && Options.TopListURL)
+        throw ECommandLineError("--toplist: only with --server; the own server's list is found by itself");
     return Options;
 }

@@ -22,8 +22,23 @@ TDdzServerOptions TDdzServerOptions::Parse(const std::vector<std::string>& Argum
             Options.Room.Seed = CommandLineNumber<std::uint32_t>(Name, Value, 0, 0xFFFFFFFFu);
         else if (Name == "--think")
             Options.Room.BotThinkMs = CommandLineNumber<std::uint64_t>(Name, Value, 0, 60000);
+        else if (Name == "--db")
+            Options.Records =
+                Value.empty() ? throw ECommandLineError("--db: a file or an address is needed") : Value;
+        else if (Name == "--http-port")
+            Options.HttpPort = CommandLineNumber<std::uint16_t>(Name, Value, 0, 65535);
         else
             throw ECommandLineError("unknown option: " + Name);
     }
     return Options;
+}
+
+std::string TDdzServerOptions::DefaultRecordsFile(const TEnvironment& Environment) {
+    std::string Folder = Environment("XDG_DATA_HOME");
+    if (Folder.empty() || Folder.front() != '/') {
+        const std::string Home = Environment("HOME");
+        if (Home.empty()) return {};
+        Folder = Home + "/.local/share";
+    }
+    return Folder + "/pellimor/ddz-server.db";
 }

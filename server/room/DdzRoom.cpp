@@ -10,11 +10,23 @@ namespace {
 
 constexpr std::int64_t FirstPersonID = 10001; // ids up to 10000 are the chat's line kinds
 
+// The user's record as his host describes him; the table sets his seat.
+STRU_PLUGIN_USERINFO UserInfoOf(const TDdzLogin& Login) {
+    STRU_PLUGIN_USERINFO Info =
+        MakeUserInfo(Login.UserID, 0, 0, "user" + std::to_string(Login.UserID), Login.NickName);
+    Info.Sex = Login.Sex;
+    Info.Face = Login.Face;
+    Info.FaceIndex = Login.Face;
+    Info.Beans = Login.Beans;
+    return Info;
+}
+
 } // namespace
 
-TDdzRoom::TDdzRoom(TDdzRoomOptions Options) : FOptions(std::move(Options)) {
+TDdzRoom::TDdzRoom(TDdzRoomOptions Options, TDdzPlayerRecords* Records)
+    : FOptions(std::move(Options)), FRecords(Records, FOptions.StartBeans) {
     for (std::int32_t Number = 0; Number < FOptions.TableCount; ++Number)
-        FTables.push_back(std::make_unique<TDdzRoomTable>(Number, FOptions));
+        FTables.push_back(std::make_unique<TDdzRoomTable>(Number, FOptions, FRecords));
 }
 
 const TDdzRoomUser* TDdzRoom::UserOf(const TDdzLinkPeer& Peer) const {
@@ -66,6 +78,8 @@ void TDdzRoom::Login(TDdzLinkPeer& Peer, const TDdzLogin& Login) {
     TConnection& Connection = FConnections[&Peer];
     if (Connection.User) return Strike(Peer, Connection); // one login per link
     if (const auto Reason = RefusalOf(Login)) return Refuse(Peer, *Reason);
+    STRU_PLUGIN_USERINFO Info = UserInfoOf(Login);
+    if (!FRecords.Enter(Info)) return Refuse(Peer, "暂时无法读取玩家记录，请稍后再试");
 
     std::int32_t Table = Login.Table;
     std::unique_ptr<TDdzRoomUser> User = TakeBack(Login.UserID, Table); // back at his running game
@@ -73,12 +87,7 @@ void TDdzRoom::Login(TDdzLinkPeer& Peer, const TDdzLogin& Login) {
         const std::int32_t Seat = Login.Watch ? std::max(Login.Seat, 0) : FTables[Table]->SeatFor(Login.Seat);
         if (Seat < 0) return Refuse(Peer, Login.Seat == TDdzLogin::AnySeat ? "桌子已满" : "该位置已经有人");
         User = std::make_unique<TDdzRoomUser>();
-        User->Info = MakeUserInfo(Login.UserID, std::uint8_t(Seat), 0, "user" + std::to_string(Login.UserID),
-                                  Login.NickName);
-        User->Info.Sex = Login.Sex;
-        User->Info.Face = Login.Face;
-        User->Info.FaceIndex = Login.Face;
-        User->Info.Beans = Login.Beans;
+        User->Info = Info;
         FTables[Table]->Join(*User, Seat, Login.Watch, FNow);
     }
     User->Peer = &Peer;

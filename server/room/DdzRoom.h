@@ -1,11 +1,14 @@
 // The room of the reference game server: its tables, the users logged in through the links, and the
 // routing of every frame a table sends. A login names the user, his table and seat; the user's table
 // then enters and plays. Malformed frames are dropped and counted; a link that keeps sending them is
-// closed, and so is a link that does not log in in time. Shouts go to every table.
+// closed, and so is a link that does not log in in time. Shouts go to every table. With lasting player
+// records, a person's score and beans come from his record and every result is written to it.
 #pragma once
 
 #include "link/DdzLinkService.h"
+#include "records/DdzPlayerRecords.h"
 #include "room/DdzRoomOptions.h"
+#include "room/DdzRoomRecords.h"
 #include "room/DdzRoomTable.h"
 #include "room/DdzRoomUser.h"
 
@@ -17,7 +20,9 @@
 
 class TDdzRoom final : public TDdzLinkService {
 public:
-    explicit TDdzRoom(TDdzRoomOptions Options);
+    // Records: the lasting player records (not owned; they must outlive the room), or none to keep
+    // nothing beyond the room's life and take the beans each host claims.
+    explicit TDdzRoom(TDdzRoomOptions Options, TDdzPlayerRecords* Records = nullptr);
 
     void Opened(TDdzLinkPeer& Peer) override;
     void Login(TDdzLinkPeer& Peer, const TDdzLogin& Login) override;
@@ -26,6 +31,8 @@ public:
     void Tick(std::uint64_t NowMs) override;
 
     const TDdzRoomOptions& Options() const { return FOptions; }
+    // The room's use of the records, with the failures of the store.
+    const TDdzRoomRecords& Records() const { return FRecords; }
     std::int32_t TableCount() const { return std::int32_t(FTables.size()); }
     const TDdzRoomTable& Table(std::int32_t Number) const { return *FTables.at(std::size_t(Number)); }
     // The user logged in through Peer; none before the login or after he left.
@@ -53,6 +60,7 @@ private:
     void LeaveRoom(TConnection& Connection, bool Disconnected);
 
     TDdzRoomOptions FOptions;
+    TDdzRoomRecords FRecords;
     std::vector<std::unique_ptr<TDdzRoomTable>> FTables;
     std::map<TDdzLinkPeer*, TConnection> FConnections;
     // The room's clock counts from its first tick.

@@ -16,6 +16,8 @@ struct TDdzRoomOptions {
     std::uint32_t Seed = 1;
     // Beans won or lost per point of score.
     std::int64_t BeansPerPoint = 10;
+    // The beans of a person the lasting player records have never seen.
+    std::int64_t StartBeans = 10000;
     // Malformed frames a connection may send before it is closed.
     std::int32_t MaxStrikes = 10;
     // A connection that has not logged in after this long, in milliseconds, is closed.

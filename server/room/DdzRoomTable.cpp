@@ -19,8 +19,8 @@ bool IsWaitingForPlayers(std::uint8_t State) {
 
 } // namespace
 
-TDdzRoomTable::TDdzRoomTable(std::int32_t Number, const TDdzRoomOptions& Options)
-    : FNumber(Number), FOptions(Options),
+TDdzRoomTable::TDdzRoomTable(std::int32_t Number, const TDdzRoomOptions& Options, TDdzRoomRecords& Records)
+    : FNumber(Number), FOptions(Options), FRecords(Records),
       FGame(Options.Rules, Options.Seed * 1000003u + std::uint32_t(Number)),
       FBotSeed(Options.Seed ^ (std::uint32_t(Number) * 7919u)) {}
 
@@ -325,6 +325,7 @@ void TDdzRoomTable::SendSetup() const {
 
 void TDdzRoomTable::Settle() {
     std::vector<TPluginResultEntry> Entries;
+    std::vector<TDdzResultLine> Lines;
     for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
         TDdzRoomUser* Holder = FSeating.Holder(Seat);
         if (!Holder) continue;
@@ -336,8 +337,13 @@ void TDdzRoomTable::Settle() {
         ++(Change > 0 ? Info.Wins : Change < 0 ? Info.Losses : Info.Draws);
         ++Holder->GamesPlayed;
         Entries.push_back(TPluginResultEntry{Holder->ID(), Change, Info.Score, BeanChange, Info.Beans});
+        if (Holder->IsPerson())
+            Lines.push_back(TDdzResultLine{Holder->ID(), Change, BeanChange, Change > 0,
+                                           FGame.Seats()[Seat].UserState == 3});
     }
+    const bool Recorded = FRecords.Write(Lines);
     Broadcast(W::GameResult(1, Entries));
+    if (!Recorded) Broadcast(W::TableText(0, TPluginFrame::SystemText, "本局成绩未能保存，请联系管理员"));
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
         if (const TDdzRoomUser* Holder = FSeating.Holder(Seat))
             Broadcast(W::UserValue(Holder->ID(), Holder->GamesPlayed));

@@ -1,11 +1,12 @@
 // One table of the room: who sits at its three seats and who watches, the game they play, and every frame
 // the table's users receive. Persons come and go through the room; the table seats computer players in
 // the empty seats while a person sits there, keeps the seat of a player who left during a game (trustee
-// plays it) until the game ends, and settles every game in score and beans.
+// plays it) until the game ends, and settles every game in score and beans, in the room's records too.
 #pragma once
 
 #include "room/DdzClientFrame.h"
 #include "room/DdzRoomOptions.h"
+#include "room/DdzRoomRecords.h"
 #include "room/DdzRoomSeating.h"
 #include "room/DdzRoomUser.h"
 #include "rules/DdzTable.h"
@@ -19,7 +20,7 @@ class TDdzRoomTable {
 public:
     using TTime = TDdzTable::TTime;
 
-    TDdzRoomTable(std::int32_t Number, const TDdzRoomOptions& Options);
+    TDdzRoomTable(std::int32_t Number, const TDdzRoomOptions& Options, TDdzRoomRecords& Records);
     TDdzRoomTable(const TDdzRoomTable&) = delete;
     TDdzRoomTable& operator=(const TDdzRoomTable&) = delete;
 
@@ -75,6 +76,7 @@ private:
 
     const std::int32_t FNumber;
     const TDdzRoomOptions& FOptions;
+    TDdzRoomRecords& FRecords;
     TDdzTable FGame;
     TDdzRoomSeating FSeating{FGame.Seats()};
     std::uint32_t FBotSeed;

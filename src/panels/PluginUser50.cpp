@@ -1,30 +1,15 @@
 #include "panels/PluginUser50.h"
 
-#include "base/GbkText.h"
 #include "platform/IniFile.h"
 #include "plugin/CustomPluginShare.h"
 #include "plugin/RoomMessages.h"
 
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-// Extra height of a row over its font's.
-constexpr int CRowSpace = 4;
-
-// Text order without case, in the table's code page (which orders the common Chinese characters by their
-// reading).
-int CompareText(const std::string& A, const std::string& B) {
-    const auto Key = [](const std::string& Text) {
-        return Utf8ToGbk(QString::fromStdString(Text).toUpper().toStdString());
-    };
-    return Key(A).compare(Key(B));
-}
 
 template <typename T> int CompareValues(T A, T B) {
     return A < B ? -1 : (B < A ? 1 : 0);
@@ -41,69 +26,16 @@ std::string NameOr(const std::string& Name, const std::string& Default) {
 
 } // namespace
 
-// Paints every cell of a row: the background and the text in the row's colours, the text single-line,
-// vertically centred and ended with "..." when it does not fit.
-class TPluginUser50::TRowPainter : public QStyledItemDelegate {
-public:
-    explicit TRowPainter(TPluginUser50& Panel) : QStyledItemDelegate(&Panel), FPanel(Panel) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const override {
-        return {0, Option.fontMetrics.height() + CRowSpace};
-    }
-
-    void paint(QPainter* Canvas, const QStyleOptionViewItem& Option,
-               const QModelIndex& Index) const override {
-        const int Row = Index.row();
-        if (Row < 0 || Row >= static_cast<int>(FPanel.FUsers.size())) return;
-        const TUserRowColors& Colors = FPanel.FRowColors;
-        const bool Own = FPanel.FUsers[Row].UserID == FPanel.OwnUserID();
-        const bool Selected = Option.state & QStyle::State_Selected;
-        const QColor& Back = Selected ? (Own ? Colors.SelfSelectBack : Colors.SelectBack)
-                                      : (Own ? Colors.SelfInfoBack : Colors.ListItemBack);
-        const QColor& Font = Selected ? (Own ? Colors.SelfSelectFont : Colors.SelectFont)
-                                      : (Own ? Colors.SelfInfoFont : Colors.ListItemFont);
-        QRect Cell = Option.rect;
-        if (Selected && LastFullyVisible(Cell)) {
-            // The last whole row of the list stops 2 pixels short, closed by two lines of the list's colour.
-            Canvas->fillRect(QRect(Cell.left(), Cell.bottom() - 1, Cell.width(), 2), FPanel.FView->Color());
-            Cell.setBottom(Cell.bottom() - 2);
-        }
-        Canvas->fillRect(Cell, Back);
-        const int Inset = Index.column() == 0 ? CFirstCellInset : CCellInset;
-        const QRect Text = Cell.adjusted(Inset, 0, -Inset, 0);
-        if (Text.width() <= 0) return;
-        Qt::Alignment Align(FPanel.FView->headerItem()->textAlignment(Index.column()) &
-                            Qt::AlignHorizontal_Mask);
-        if (Align == Qt::Alignment()) Align = Qt::AlignLeft;
-        Canvas->save();
-        Canvas->setClipRect(Cell);
-        Canvas->setFont(Option.font);
-        Canvas->setPen(Font);
-        Canvas->drawText(
-            Text, Align | Qt::AlignVCenter | Qt::TextSingleLine,
-            TCardQenListView::ShortCaption(Option.fontMetrics, Index.data().toString(), Text.width()));
-        Canvas->restore();
-    }
-
-private:
-    bool LastFullyVisible(const QRect& Cell) const {
-        const int Bottom = FPanel.FView->viewport()->height() - 1;
-        return Cell.bottom() <= Bottom && Cell.bottom() + Cell.height() > Bottom;
-    }
-
-    TPluginUser50& FPanel;
-};
-
 TPluginUser50::TPluginUser50(QWidget* Parent) : TCustomPluginUser(Parent), FView(new TCardQenListView(this)) {
     // The list covers the whole panel, which has no picture to be shaped by.
     SetTransparentColor(QColor());
-    FColumnOn.fill(true);
-    FColumnWidth.fill(CDefaultColumnWidth);
     FDescending.fill(true);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addWidget(FView);
-    FView->setItemDelegate(new TRowPainter(*this));
+    FView->IsOwnRow = [this](int Row) {
+        return Row >= 0 && Row < static_cast<int>(FUsers.size()) && FUsers[Row].UserID == OwnUserID();
+    };
     FView->OnMouseDown = [this](Qt::MouseButton Button) {
         if (Button != Qt::RightButton || FView->selectedItems().size() != 1) return;
         if (const std::int64_t UserID = GetSelectedUserID(); UserID > 0) ShowUserMenu(UserID);
@@ -118,7 +50,7 @@ TPluginUser50::TPluginUser50(QWidget* Parent) : TCustomPluginUser(Parent), FView
     });
     connect(FView->header(), &QHeaderView::sectionClicked, this,
             [this](int Column) { SortByColumn(Column); });
-    BuildColumns();
+    FView->SetTaggedColumns(ColumnCount, CDefaultColumnWidth);
 }
 
 // ---- The contract
@@ -219,30 +151,6 @@ void TPluginUser50::Refresh() {
 
 // ---- Columns
 
-bool TPluginUser50::ColumnOn(int Tag) const {
-    return Tag >= 0 && Tag < ColumnCount && FColumnOn[Tag];
-}
-
-void TPluginUser50::SetColumnCaption(int Tag, const std::string& Text) {
-    if (!ColumnOn(Tag)) return;
-    FColumnCaption[Tag] = Text;
-    const auto Column = std::find(FColumns.begin(), FColumns.end(), Tag) - FColumns.begin();
-    FView->headerItem()->setText(static_cast<int>(Column), QString::fromStdString(Text));
-}
-
-void TPluginUser50::SetColumnWidth(int Tag, int Width) {
-    if (!ColumnOn(Tag) || Width <= 0) return;
-    FColumnWidth[Tag] = Width;
-    const auto Column = std::find(FColumns.begin(), FColumns.end(), Tag) - FColumns.begin();
-    FView->setColumnWidth(static_cast<int>(Column), Width);
-}
-
-void TPluginUser50::RemoveColumn(int Tag) {
-    if (!ColumnOn(Tag)) return;
-    FColumnOn[Tag] = false;
-    BuildColumns();
-}
-
 void TPluginUser50::NameColumns() {
     const TCustomPluginShare* Hub = Share();
     SetColumnCaption(ColUserID, "ID");
@@ -251,26 +159,6 @@ void TPluginUser50::NameColumns() {
     SetColumnCaption(ColBeans, NameOr(Hub ? Hub->BeanName() : "", TRoomMessages::DefaultBeanName()));
     SetColumnCaption(ColScore, NameOr(Hub ? Hub->ScoreName() : "", TRoomMessages::DefaultScoreName()));
     SetColumnCaption(ColCoins, NameOr(Hub ? Hub->CoinName() : "", TRoomMessages::DefaultCoinName()));
-}
-
-void TPluginUser50::BuildColumns() {
-    FColumns.clear();
-    for (int Tag = 0; Tag < ColumnCount; ++Tag)
-        if (FColumnOn[Tag]) FColumns.push_back(Tag);
-    FView->setColumnCount(static_cast<int>(FColumns.size()));
-    for (std::size_t Column = 0; Column < FColumns.size(); ++Column) {
-        const int Tag = FColumns[Column];
-        FView->headerItem()->setText(static_cast<int>(Column), QString::fromStdString(FColumnCaption[Tag]));
-        FView->setColumnWidth(static_cast<int>(Column), FColumnWidth[Tag]);
-    }
-    FillRows();
-}
-
-// ---- Colours
-
-void TPluginUser50::SetRowColors(const TUserRowColors& Value) {
-    FRowColors = Value;
-    FView->viewport()->update();
 }
 
 // ---- Rows
@@ -318,9 +206,9 @@ std::string TPluginUser50::CellText(const TUserInfo& User, int Tag) const {
 void TPluginUser50::FillRow(int Row) {
     QTreeWidgetItem* Item = FView->topLevelItem(Row);
     if (!Item) return;
-    for (std::size_t Column = 0; Column < FColumns.size(); ++Column)
-        Item->setText(static_cast<int>(Column),
-                      QString::fromStdString(CellText(FUsers[Row], FColumns[Column])));
+    const std::vector<int>& Tags = FView->ColumnTags();
+    for (std::size_t Column = 0; Column < Tags.size(); ++Column)
+        Item->setText(static_cast<int>(Column), QString::fromStdString(CellText(FUsers[Row], Tags[Column])));
 }
 
 void TPluginUser50::FillRows() {
@@ -329,17 +217,17 @@ void TPluginUser50::FillRows() {
 }
 
 void TPluginUser50::SortByColumn(int Column) {
-    if (HideUserInfo() != 0 || Column < 0 || Column >= static_cast<int>(FColumns.size())) return;
-    const int Tag = FColumns[Column];
+    const int Tag = FView->TagOf(Column);
+    if (HideUserInfo() != 0 || Tag < 0) return;
     const bool Descending = FDescending[Tag] = !FDescending[Tag];
     const auto Compare = [Tag](const TUserInfo& A, const TUserInfo& B) {
         switch (Tag) {
         case ColUserID:
             return CompareValues(A.UserID, B.UserID);
         case ColNickName:
-            return CompareText(A.NickName, B.NickName);
+            return TCardQenListView::CompareText(A.NickName, B.NickName);
         case ColLevel:
-            return CompareText(A.LevelName, B.LevelName);
+            return TCardQenListView::CompareText(A.LevelName, B.LevelName);
         case ColBeans:
             return CompareValues(A.Beans, B.Beans);
         case ColScore:

@@ -11,8 +11,6 @@
 #include "panels/UserView.h"
 #include "plugin/CustomPluginUser.h"
 
-#include <QColor>
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -35,15 +33,6 @@ struct TUserInfo {
     std::int64_t Coins = 0;
 };
 
-// The colours of the rows: the own user's row and the other rows, each plain and selected.
-struct TUserRowColors {
-    QColor SelfInfoBack = Qt::blue, SelfInfoFont = Qt::red;
-    // The platform's grey-text colour.
-    QColor ListItemBack = QColor(128, 128, 128), ListItemFont = Qt::black;
-    QColor SelfSelectBack = Qt::blue, SelfSelectFont = Qt::white;
-    QColor SelectBack = Qt::blue, SelectFont = Qt::white;
-};
-
 class TPluginUser50 : public TCustomPluginUser {
     Q_OBJECT
 public:
@@ -54,9 +43,6 @@ public:
     // What another user's cells read at an anonymous table, and the coins of every other user.
     static constexpr const char* CHiddenText = "****";
     static constexpr int CDefaultColumnWidth = 50;
-    // Space between a cell's text and the edges of its column: the first column and the others.
-    static constexpr int CFirstCellInset = 2;
-    static constexpr int CCellInset = 6;
 
     explicit TPluginUser50(QWidget* Parent = nullptr);
 
@@ -80,15 +66,15 @@ public:
 
     // Columns (by tag); each acts only on a column that is on. A width of 0 or less is ignored; removing a
     // column switches it off for good.
-    void SetColumnCaption(int Tag, const std::string& Text);
-    void SetColumnWidth(int Tag, int Width);
-    void RemoveColumn(int Tag);
-    bool ColumnOn(int Tag) const;
+    void SetColumnCaption(int Tag, const std::string& Text) { FView->SetColumnCaption(Tag, Text); }
+    void SetColumnWidth(int Tag, int Width) { FView->SetColumnWidth(Tag, Width); }
+    void RemoveColumn(int Tag) { FView->RemoveColumn(Tag); }
+    bool ColumnOn(int Tag) const { return FView->ColumnOn(Tag); }
     // The six captions "ID", "昵称", "等级" and the share hub's names of beans, score and coins.
     void NameColumns();
 
-    const TUserRowColors& RowColors() const { return FRowColors; }
-    void SetRowColors(const TUserRowColors& Value);
+    const TUserRowColors& RowColors() const { return FView->RowColors(); }
+    void SetRowColors(const TUserRowColors& Value) { FView->SetRowColors(Value); }
     // The list itself: its header colours and pictures and its own colour are set there.
     TCardQenListView* UserListView() const { return FView; }
     // The listed users in the order of the rows.
@@ -99,16 +85,12 @@ public:
     TSelectChangeEvent OnSelectChange;
 
 private:
-    class TRowPainter;
-
     std::int64_t OwnUserID() const { return FOwnUserID; }
     int RowOf(std::int64_t UserID) const;
     // The values of the user's record in the entry (its last change stays).
     void FillEntry(TUserInfo& Entry, const STRU_PLUGIN_USERINFO& Record) const;
     void FillRow(int Row);
     void FillRows();
-    // The view's columns from the switches, captions and widths; every row refilled.
-    void BuildColumns();
     void SortByColumn(int Column);
     void PutNameIntoChat();
     void ApplyResult(const TPluginResultEntry& Entry, std::int64_t Score, std::int64_t Beans);
@@ -116,12 +98,6 @@ private:
     TCardQenListView* FView;
     std::vector<TUserInfo> FUsers;
     std::int64_t FOwnUserID = 0;
-    std::array<bool, ColumnCount> FColumnOn;
-    std::array<int, ColumnCount> FColumnWidth;
-    std::array<std::string, ColumnCount> FColumnCaption;
-    // Tags of the view's columns, in their order.
-    std::vector<int> FColumns;
     // Every column sorts descending until its first click.
     std::array<bool, ColumnCount> FDescending;
-    TUserRowColors FRowColors;
 };

@@ -13,20 +13,19 @@ void Take(QColor& Colour, std::int32_t Value) {
 
 } // namespace
 
-void DressUserList(TPluginUser50& Panel, const TConfigUserList& Layout, const TPngObject& HeaderBgPic,
-                   const TPngObject& HeaderSplitterPic) {
-    const TConfigRect& Place = Layout.List;
+void DressListPanel(QWidget& Panel, TCardQenListView& View, const TConfigRect& Place,
+                    const TConfigListColors& Colours, const TPngObject& HeaderBgPic,
+                    const TPngObject& HeaderSplitterPic,
+                    std::span<const std::pair<int, std::int32_t>> Widths) {
     Panel.move(Place.Left, Place.Top);
     if (Place.Width > 0 && Place.Height > 0) Panel.resize(Place.Width, Place.Height);
 
-    const TConfigListColors& Colours = Layout.Colors;
-    TCardQenListView& View = *Panel.UserListView();
     QColor Header = View.HeaderFontColor(), List = View.Color();
     Take(Header, Colours.HeaderFontColor);
     Take(List, Colours.UserListColor);
     View.SetHeaderFontColor(Header);
     View.SetColor(List);
-    TUserRowColors Rows = Panel.RowColors();
+    TUserRowColors Rows = View.RowColors();
     Take(Rows.ListItemBack, Colours.ListItemBackColor);
     Take(Rows.ListItemFont, Colours.ListItemFontColor);
     Take(Rows.SelectBack, Colours.SelectBackColor);
@@ -35,11 +34,20 @@ void DressUserList(TPluginUser50& Panel, const TConfigUserList& Layout, const TP
     Take(Rows.SelfInfoFont, Colours.SelfInfoFontColor);
     Take(Rows.SelfSelectBack, Colours.SelfSelectBackColor);
     Take(Rows.SelfSelectFont, Colours.SelfSelectFontColor);
-    Panel.SetRowColors(Rows);
-
+    View.SetRowColors(Rows);
     View.SetHeaderBgPicture(HeaderBgPic.Image());
     View.SetHeaderSplitPicture(HeaderSplitterPic.Image());
 
+    for (const auto& [Tag, Width] : Widths) {
+        if (Width > 0)
+            View.SetColumnWidth(Tag, Width);
+        else
+            View.RemoveColumn(Tag);
+    }
+}
+
+void DressUserList(TPluginUser50& Panel, const TConfigUserList& Layout, const TPngObject& HeaderBgPic,
+                   const TPngObject& HeaderSplitterPic) {
     Panel.NameColumns();
     const std::pair<int, std::int32_t> Widths[] = {{TPluginUser50::ColUserID, Layout.ColUserIDWidth},
                                                    {TPluginUser50::ColNickName, Layout.ColNickNameWidth},
@@ -47,12 +55,8 @@ void DressUserList(TPluginUser50& Panel, const TConfigUserList& Layout, const TP
                                                    {TPluginUser50::ColBeans, Layout.ColBeanWidth},
                                                    {TPluginUser50::ColScore, Layout.ColScoreWidth},
                                                    {TPluginUser50::ColCoins, Layout.ColGoldWidth}};
-    for (const auto& [Tag, Width] : Widths) {
-        if (Width > 0)
-            Panel.SetColumnWidth(Tag, Width);
-        else
-            Panel.RemoveColumn(Tag);
-    }
+    DressListPanel(Panel, *Panel.UserListView(), Layout.List, Layout.Colors, HeaderBgPic, HeaderSplitterPic,
+                   Widths);
 }
 
 void DressPluginMenu(TLovelyMenu& Menu, const TConfigPluginMenu& Layout, const TCorvinBitmap& Picture) {

@@ -1,8 +1,20 @@
 #include "panels/UserView.h"
 
+#include "base/GbkText.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+// Extra height of a row over its font's.
+constexpr int CRowSpace = 4;
+
+} // namespace
 
 // The header of the list: 16 pixels high whatever its font, painted from the view's header properties.
 class TCardQenListView::THeader : public QHeaderView {
@@ -79,8 +91,58 @@ void TCardQenListView::THeader::PaintSplitter(QPainter& Canvas, const QRect& Col
     Canvas.drawLine(X, 0, X, Column.height() - 1);
 }
 
+// Paints every cell of a row: the background and the text in the row's colours, the text single-line,
+// vertically centred and ended with "..." when it does not fit.
+class TCardQenListView::TRowPainter : public QStyledItemDelegate {
+public:
+    explicit TRowPainter(TCardQenListView& View) : QStyledItemDelegate(&View), FView(View) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const override {
+        return {0, Option.fontMetrics.height() + CRowSpace};
+    }
+
+    void paint(QPainter* Canvas, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override {
+        const TUserRowColors& Colors = FView.FRowColors;
+        const bool Own = FView.IsOwnRow && FView.IsOwnRow(Index.row());
+        const bool Selected = Option.state & QStyle::State_Selected;
+        const QColor& Back = Selected ? (Own ? Colors.SelfSelectBack : Colors.SelectBack)
+                                      : (Own ? Colors.SelfInfoBack : Colors.ListItemBack);
+        const QColor& Font = Selected ? (Own ? Colors.SelfSelectFont : Colors.SelectFont)
+                                      : (Own ? Colors.SelfInfoFont : Colors.ListItemFont);
+        QRect Cell = Option.rect;
+        if (Selected && LastFullyVisible(Cell)) {
+            // The last whole row of the list stops 2 pixels short, closed by two lines of the list's colour.
+            Canvas->fillRect(QRect(Cell.left(), Cell.bottom() - 1, Cell.width(), 2), FView.Color());
+            Cell.setBottom(Cell.bottom() - 2);
+        }
+        Canvas->fillRect(Cell, Back);
+        const int Inset = Index.column() == 0 ? CFirstCellInset : CCellInset;
+        const QRect Text = Cell.adjusted(Inset, 0, -Inset, 0);
+        if (Text.width() <= 0) return;
+        Qt::Alignment Align(FView.headerItem()->textAlignment(Index.column()) & Qt::AlignHorizontal_Mask);
+        if (Align == Qt::Alignment()) Align = Qt::AlignLeft;
+        Canvas->save();
+        Canvas->setClipRect(Cell);
+        Canvas->setFont(Option.font);
+        Canvas->setPen(Font);
+        Canvas->drawText(Text, Align | Qt::AlignVCenter | Qt::TextSingleLine,
+                         ShortCaption(Option.fontMetrics, Index.data().toString(), Text.width()));
+        Canvas->restore();
+    }
+
+private:
+    bool LastFullyVisible(const QRect& Cell) const {
+        const int Bottom = FView.viewport()->height() - 1;
+        return Cell.bottom() <= Bottom && Cell.bottom() + Cell.height() > Bottom;
+    }
+
+    TCardQenListView& FView;
+};
+
 TCardQenListView::TCardQenListView(QWidget* Parent) : QTreeWidget(Parent) {
     setHeader(new THeader(*this));
+    setItemDelegate(new TRowPainter(*this));
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
@@ -131,6 +193,78 @@ void TCardQenListView::SetColor(const QColor& Value) {
     Colours.setColor(QPalette::Base, Value);
     Colours.setColor(QPalette::Window, Value);
     setPalette(Colours);
+}
+
+void TCardQenListView::SetRowColors(const TUserRowColors& Value) {
+    if (FRowColors == Value) return;
+    FRowColors = Value;
+    viewport()->update();
+}
+
+// ---- Tagged columns
+
+void TCardQenListView::SetTaggedColumns(int Count, int Width) {
+    const std::size_t Tags = static_cast<std::size_t>(std::max(Count, 0));
+    FColumnOn.assign(Tags, true);
+    FColumnCaption.assign(Tags, "");
+    FColumnWidth.assign(Tags, Width);
+    BuildColumns();
+}
+
+bool TCardQenListView::ColumnOn(int Tag) const {
+    return Tag >= 0 && Tag < static_cast<int>(FColumnOn.size()) && FColumnOn[Tag];
+}
+
+int TCardQenListView::TagOf(int Column) const {
+    return Column >= 0 && Column < static_cast<int>(FColumnTags.size()) ? FColumnTags[Column] : -1;
+}
+
+void TCardQenListView::SetColumnCaption(int Tag, const std::string& Text) {
+    if (!ColumnOn(Tag)) return;
+    FColumnCaption[Tag] = Text;
+    const auto Column = std::find(FColumnTags.begin(), FColumnTags.end(), Tag) - FColumnTags.begin();
+    headerItem()->setText(static_cast<int>(Column), QString::fromStdString(Text));
+}
+
+void TCardQenListView::SetColumnWidth(int Tag, int Width) {
+    if (!ColumnOn(Tag) || Width <= 0) return;
+    FColumnWidth[Tag] = Width;
+    const auto Column = std::find(FColumnTags.begin(), FColumnTags.end(), Tag) - FColumnTags.begin();
+    setColumnWidth(static_cast<int>(Column), Width);
+}
+
+void TCardQenListView::RemoveColumn(int Tag) {
+    if (!ColumnOn(Tag)) return;
+    // Each row's texts right of the column move one column to the left.
+    const auto Gone = std::find(FColumnTags.begin(), FColumnTags.end(), Tag) - FColumnTags.begin();
+    for (int Row = 0; Row < topLevelItemCount(); ++Row) {
+        QTreeWidgetItem* Item = topLevelItem(Row);
+        for (int Column = static_cast<int>(Gone); Column + 1 < columnCount(); ++Column)
+            Item->setText(Column, Item->text(Column + 1));
+    }
+    FColumnOn[Tag] = false;
+    BuildColumns();
+}
+
+void TCardQenListView::BuildColumns() {
+    FColumnTags.clear();
+    for (int Tag = 0; Tag < static_cast<int>(FColumnOn.size()); ++Tag)
+        if (FColumnOn[Tag]) FColumnTags.push_back(Tag);
+    setColumnCount(static_cast<int>(FColumnTags.size()));
+    for (std::size_t Column = 0; Column < FColumnTags.size(); ++Column) {
+        const int Tag = FColumnTags[Column];
+        headerItem()->setText(static_cast<int>(Column), QString::fromStdString(FColumnCaption[Tag]));
+        setColumnWidth(static_cast<int>(Column), FColumnWidth[Tag]);
+    }
+}
+
+// ---- Texts
+
+int TCardQenListView::CompareText(const std::string& A, const std::string& B) {
+    const auto Key = [](const std::string& Text) {
+        return Utf8ToGbk(QString::fromStdString(Text).toUpper().toStdString());
+    };
+    return Key(A).compare(Key(B));
 }
 
 QString TCardQenListView::ShortCaption(const QFontMetrics& Metrics, const QString& Caption, int Width) {

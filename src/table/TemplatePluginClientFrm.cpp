@@ -21,6 +21,7 @@
 #include "platform/ShellOpen.h"
 #include "platform/UiEvents.h"
 #include "plugin/PluginShare50.h"
+#include "scores/PluginHistoryScore.h"
 #include "table/PlainMessage.h"
 #include "table/TablePanelDressing.h"
 #include "table/TableSnapshot.h"
@@ -264,8 +265,9 @@ void TFormPluginClient::Dress() {
     FPopUser->Dress(FImageResMgr, FPicConfig.UserList);
     DressPluginChat(*FPluginChat, FPicConfig, FImageResMgr);
     FPopChat->Dress(FImageResMgr, FPicConfig.PluginChat);
-    FScrollbars->Replace({FPluginUser->UserListView(), FPluginChat->View()}, ScrollBarStyle,
-                         FPicConfig.ScrollBar);
+    FScrollbars->Replace(
+        {FPluginUser->UserListView(), FPluginChat->View(), FTableView->Controls().History().UserListView()},
+        ScrollBarStyle, FPicConfig.ScrollBar);
     DressPluginMenu(*FPluginMenu, FPicConfig.PluginMenu, FImageResMgr.PluginMenuBack);
     DressDialogs();
     DressSettingCheckBox(*FCheckBoxHaveSound, FPicConfig.CheckBoxHaveSound);

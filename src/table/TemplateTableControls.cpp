@@ -14,6 +14,10 @@
 #include "panels/PluginBulletin.h"
 #include "resources/ConfigPoint.h"
 #include "resources/TemplateImageResMgr.h"
+#include "scores/HistoryListDressing.h"
+#include "scores/PluginHistoryScore.h"
+#include "scores/PopPluginHistory.h"
+#include "scores/TopListDialog.h"
 #include "table/TablePanelFilter.h"
 
 namespace {
@@ -137,7 +141,10 @@ TTemplateTableControls::TTemplateTableControls(TTemplateGameClient& Client, TPlu
         Label = Own<TTemplateLabelPicNumber>();
     for (TButton Which : {CTrust, CUnTrust, CSort, CLastTurn, CTopList})
         OwnButton(Which);
-    // The history panel and its pop button come here once the table has them.
+    FHistory = Own<TPluginHistoryScore>();
+    FHistory->setObjectName("HistoryList");
+    FHistory->SetGameClient(&Client);
+    FPopHistory = std::make_unique<TPopPluginHistory>(&Client, FHistory);
     FReadyButton = Own<TTemplateAnimationButton>();
     FReadyButton->setObjectName("ButtonReady");
     FReadyButton->Attach(Timers);
@@ -153,7 +160,8 @@ TTemplateTableControls::TTemplateTableControls(TTemplateGameClient& Client, TPlu
     FAnimations[CPlay] = OwnAnimations(false);
     FAnimations[CIdentity] = OwnAnimations(true);
     FScoreInfo.Attach(&Client, Timers);
-    // The top list dialog comes here once the table has it.
+    FTopList = Own<TTopListDialog>();
+    FTopList->setObjectName("TopListDialog");
     OwnButton(CRob);
     OwnButton(CNoRob);
     FSigns[CRobSign] = OwnSigns();
@@ -196,6 +204,10 @@ void TTemplateTableControls::Configure(const TTemplateImageResMgr& Images, const
     FButtons[CLogo]->show();
     FButtons[CTopList]->show();
 
+    FTopList->Configure(Layout.TopListDialog, Images.TopListBack, Images.TopListBtnClose);
+    DressHistoryList(*FHistory, Layout.HistoryList, Images.HISTORYLISTHeaderBgPic,
+                     Images.HISTORYLISTHeaderSplitterPic);
+    FPopHistory->Dress(Images, Layout.HistoryList);
     FUserInfo.Configure(FaceFolder, Images.FaceInfoBack, Images.FaceInfoPhotoBack, Layout.GameUserInfo);
     FHand.Configure(Images.CardPictureBlock, Layout.GameUserCard);
     FHand.SetSoundPlayer(&Sounds);
@@ -265,7 +277,7 @@ void TTemplateTableControls::SetLocalSeat(std::int32_t Seat) {
     FLocalSeat = Seat;
     PlaceSigns();
     FCountdown->move(PointOf(FLayout.TimerNumber.Pos));
-    // The history panel is set up here once the table has it.
+    FHistory->SetLocalUser(FClient->OwnUserID());
     FUserInfo.SetLocalSeat(Seat);
     FHand.SetLocalSeat(Seat);
     FBids.SetLocalSeat(Seat);

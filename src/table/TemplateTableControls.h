@@ -31,7 +31,10 @@
 class QImage;
 class QWidget;
 class TPluginPictureButton;
+class TPluginHistoryScore;
 class TPluginShowBlt;
+class TPopPluginHistory;
+class TTopListDialog;
 class TPluginThreadTimerMgr;
 class TTablePanelFilter;
 class TTemplateAnimationButton;
@@ -138,6 +141,9 @@ public:
     TTemplateSinglePngImage& FinishedTask() const { return *FFinishedTask; }
     TTemplateRushTips& RushTips() const { return *FRushTips; }
     TPluginShowBlt& Bulletin() const { return *FBulletin; }
+    TPluginHistoryScore& History() const { return *FHistory; }
+    TPopPluginHistory& PopHistory() const { return *FPopHistory; }
+    TTopListDialog& TopList() const { return *FTopList; }
 
 private:
     using TSeatSigns = std::array<TTemplateSinglePngImage*, 3>;
@@ -188,6 +194,9 @@ private:
     TTemplateSinglePngImage* FFinishedTask = nullptr;
     TTemplateRushTips* FRushTips = nullptr;
     TPluginShowBlt* FBulletin = nullptr;
+    TPluginHistoryScore* FHistory = nullptr;
+    std::unique_ptr<TPopPluginHistory> FPopHistory;
+    TTopListDialog* FTopList = nullptr;
 
     // Every control made here; deleted with this object unless the game client deleted it first.
     std::vector<QPointer<QWidget>> FOwned;

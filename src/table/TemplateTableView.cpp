@@ -17,6 +17,9 @@
 #include "resources/JPEGImage.h"
 #include "resources/TemplatePicConfigMgr.h"
 #include "resources/TemplateSoundPlayer.h"
+#include "resources/TemplateUserConfigMgr.h"
+#include "scores/PluginHistoryScore.h"
+#include "scores/TopListDialog.h"
 #include "table/TablePanelFilter.h"
 #include "table/TablePlayKind.h"
 
@@ -69,7 +72,8 @@ void TTemplateTableView::ConnectButtons() {
                                                                            : TTemplatePngCard::CSortByValue);
     });
     OnClick(C.Button(TControls::CLastTurn), [this] { FControls->Hand().ShowLastTurn(true); });
-    // The top-list button hides the top list dialog, which the table does not have yet.
+    // The top-list button opens and closes the day's top list.
+    OnClick(C.Button(TControls::CTopList), [this] { FControls->TopList().Toggle(); });
     OnClick(C.ReadyButton(), [this] { FClient->SendReady(); });
     OnClick(C.Button(TControls::CRob), [this] { FClient->SendRobAnswer(true); });
     OnClick(C.Button(TControls::CNoRob), [this] { FClient->SendRobAnswer(false); });
@@ -86,6 +90,11 @@ void TTemplateTableView::Configure(const TTemplateImageResMgr& Images, const TTe
     FSounds = &Sounds;
     FClient->SetUserConfig(&UserConfig);
     FControls->Configure(Images, Layout, Sounds, FClient->GetBigFacePath());
+    // The top list asks the address of the player's configuration for the player's own ranking.
+    TTopListDialog& TopList = FControls->TopList();
+    TopList.SetTopListURL(UserConfig.TopListURL());
+    TopList.SetMoreTopListURL(UserConfig.MoreTopListURL());
+    TopList.SetLoginID(FClient->OwnUserID());
 }
 
 void TTemplateTableView::SetBackground(const TJPEGImage* Cloth) {
@@ -110,9 +119,10 @@ void TTemplateTableView::Refresh() {
     const TTemplateGameStateMgr& Game = FClient->GameStateMgr();
     const std::uint8_t State = Game.GameState();
     if (FSounds) FSounds->SetMusicActive(State > TGameState::WaitReady);
-    // The history panel and the user list's colours are refreshed here once the table has them.
     const TCustomPluginShare* Share = FClient->Share();
-    C.UserInfo().Refresh(LocalSeat, Share && Share->IsUserInfoHidden());
+    const bool Hidden = Share && Share->IsUserInfoHidden();
+    C.History().SetIsHideUserInfo(Hidden);
+    C.UserInfo().Refresh(LocalSeat, Hidden);
     C.Hand().Refresh();
     C.Bids().Refresh();
     C.PlayButtons().Refresh();
@@ -275,10 +285,11 @@ void TTemplateTableView::OnGameMessage(const TPacketAnswerDiscard& Packet, TReac
 }
 
 void TTemplateTableView::OnGameMessage(const TPacketAnswerGameResult&, TReactionStep Step) {
-    // A result that does not seat the local player is no result of his. The history panel takes the
-    // result here once the table has it.
-    if (FClient && Step == TReactionStep::BeforeRefresh && FClient->LocalSeat() >= 0)
-        FControls->ScoreInfo().RecordResult();
+    // A result that does not seat the local player is no result of his; the history panel takes every
+    // result.
+    if (!FClient || Step != TReactionStep::BeforeRefresh) return;
+    FControls->History().UpdateScores();
+    if (FClient->LocalSeat() >= 0) FControls->ScoreInfo().RecordResult();
 }
 
 void TTemplateTableView::OnGameMessage(const TPacketAnswerTrust&, TReactionStep) {}
@@ -388,8 +399,14 @@ void TTemplateTableView::SetRushTips(std::span<const std::uint8_t> Packet) {
     if (Config.Enabled) FControls->RushTips().Configure(Config);
 }
 
-void TTemplateTableView::OnUserList(std::span<const STRU_PLUGIN_USERINFO>) {}
+void TTemplateTableView::OnUserList(std::span<const STRU_PLUGIN_USERINFO> Users) {
+    if (FClient) FControls->History().AddUsers(Users);
+}
 
-void TTemplateTableView::OnUserEnter(const STRU_PLUGIN_USERINFO&) {}
+void TTemplateTableView::OnUserEnter(const STRU_PLUGIN_USERINFO& User) {
+    if (FClient) FControls->History().AddUser(User);
+}
 
-void TTemplateTableView::OnUserLeave(std::int64_t) {}
+void TTemplateTableView::OnUserLeave(std::int64_t UserID) {
+    if (FClient) FControls->History().RemoveUser(UserID);
+}

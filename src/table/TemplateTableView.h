@@ -65,7 +65,7 @@ public:
     // The match tips' record: [23][enabled][match number, int32][level, int32], little-endian; the tips are
     // configured from an enabled record, and anything shorter is ignored.
     void SetRushTips(std::span<const std::uint8_t> Packet) override;
-    // The room's users are for the history panel, which the table does not have yet: ignored.
+    // The room's users, for the history panel.
     void OnUserList(std::span<const STRU_PLUGIN_USERINFO> Users) override;
     void OnUserEnter(const STRU_PLUGIN_USERINFO& User) override;
     void OnUserLeave(std::int64_t UserID) override;

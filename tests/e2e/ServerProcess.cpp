@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 TServerProcess::TServerProcess(const QStringList& Options) {
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert("XDG_DATA_HOME", FDataFolder.path());
+    FProcess.setProcessEnvironment(Environment);
     FProcess.start(PELLIMOR_SERVER_FILE, QStringList{"--port", "0"} + Options);
     if (!FProcess.waitForStarted(10000)) throw std::runtime_error("ddz-server did not start");
     const QRegularExpression Listening("listening on 127\\.0\\.0\\.1:(\\d+)");
@@ -14,10 +17,16 @@ TServerProcess::TServerProcess(const QStringList& Options) {
         Output += QString::fromUtf8(FProcess.readAllStandardOutput());
         if (const auto Match = Listening.match(Output); Match.hasMatch()) {
             FPort = static_cast<std::uint16_t>(Match.captured(1).toUInt());
+            FOutput = Output.toStdString();
             return;
         }
     }
     throw std::runtime_error("ddz-server did not say where it listens: " + Output.toStdString());
+}
+
+void TServerProcess::Kill() {
+    FProcess.kill();
+    FProcess.waitForFinished(5000);
 }
 
 TServerProcess::~TServerProcess() {

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
@@ -11,16 +12,23 @@
 
 class TServerProcess {
 public:
-    // Starts ddz-server with the options and waits until it says where it listens.
+    // Starts ddz-server with the options and waits until it says where it listens. Its data folder is a
+    // fresh one of its own, so without --db its records start empty.
     explicit TServerProcess(const QStringList& Options);
     ~TServerProcess();
 
     std::uint16_t Port() const { return FPort; }
     bool Running() const { return FProcess.state() == QProcess::Running; }
+    // What it printed up to the line that says where it listens.
+    const std::string& Output() const { return FOutput; }
+    // Ends it at once (SIGKILL), as a crash would.
+    void Kill();
 
 private:
+    QTemporaryDir FDataFolder;
     QProcess FProcess;
     std::uint16_t FPort = 0;
+    std::string FOutput;
 };
 
 // A lobby without a display at a table of the server: the computer plays for the player for one game,

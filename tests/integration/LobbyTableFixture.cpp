@@ -1,5 +1,8 @@
 #include "integration/LobbyTableFixture.h"
 
+#include "lobby/LobbyTopListURL.h"
+#include "records/DdzRecordsStore.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -7,7 +10,8 @@
 #include <algorithm>
 
 TLobbyTableFixture::TLobbyTableFixture(TDdzRoomOptions RoomOptions, bool AutoPlay)
-    : Room(std::move(RoomOptions)), Link(Room, OwnUserID, OwnSeat) {
+    : Records(OpenDdzRecords(":memory:")), Room(std::move(RoomOptions), Records.get()),
+      Link(Room, OwnUserID, OwnSeat), TopList(*Records, {}) {
     Options.UserID = OwnUserID;
     Options.Seat = OwnSeat;
     Options.AutoPlay = AutoPlay;
@@ -20,6 +24,7 @@ TLobbyTableFixture::~TLobbyTableFixture() {
 }
 
 void TLobbyTableFixture::StartLobby() {
+    WriteTableTopListURL(Table().Module, TopList.Url());
     Lobby = std::make_unique<TLobbyTable>(
         Table().Module, Link, Options, [this](const std::string& Line) { Lines.push_back(Line); },
         [this](int Code) { ExitCode = Code; });

@@ -1,13 +1,16 @@
 // The lobby's table at its own server in this process, as on a display: the lobby stays game after game
-// until the player closes the window. The player sits at seat 1; every game message his table sends is
-// tried on the room's game before the room takes it.
+// until the player closes the window. The server keeps its players' records in memory and serves the day's
+// top list on a loopback port, which the table is pointed at. The player sits at seat 1; every game message
+// his table sends is tried on the room's game before the room takes it.
 #pragma once
 
 #include "host/hostlink/RoomCheckingLink.h"
 #include "integration/TableTest.h"
 #include "lobby/LobbyOptions.h"
 #include "lobby/LobbyTable.h"
+#include "records/DdzPlayerRecords.h"
 #include "room/DdzRoom.h"
+#include "toplist/DdzTopListService.h"
 
 #include <functional>
 #include <memory>
@@ -34,8 +37,10 @@ protected:
     // The player's seat as the room records it.
     const TTemplateUserInfo& OwnSeatRecord() const;
 
+    std::unique_ptr<TDdzPlayerRecords> Records;
     TDdzRoom Room;
     TRoomCheckingLink Link;
+    TDdzTopListService TopList;
     TLobbyOptions Options;
     std::unique_ptr<TLobbyTable> Lobby;
     std::vector<std::string> Lines;

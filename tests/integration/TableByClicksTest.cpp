@@ -241,6 +241,17 @@ TEST_F(TTableByClicksTest, APersonPlaysWholeGamesByClicksAndEveryMessageIsLegal)
     Style = {true, true, true};
     ASSERT_TRUE(PlayToResult()) << "no result within " << GameLimitMs << " ms";
     Keep("2-result");
+    // The server keeps the player's game, and the top-list button shows the day's ranking it serves.
+    const std::optional<TDdzPlayerRecord> Record = Records->Find(OwnUserID);
+    ASSERT_TRUE(Record);
+    EXPECT_EQ(Record->Games, 1);
+    EXPECT_EQ(Record->DayScore, OwnSeatRecord().ScoreInfo.GameScore);
+    ClickButton(Skin().BtnTopList, "BtnTopList");
+    EXPECT_NE(Shown("TopListDialog"), nullptr);
+    QTest::qWait(1000); // the dialog fetches the ranking from the server as it opens
+    Keep("2-top-list");
+    ClickButton(Skin().BtnTopList, "BtnTopList");
+    EXPECT_EQ(Shown("TopListDialog"), nullptr);
     EXPECT_EQ(Game().GameNo(), 1);
     for (const char* Hidden :
          {"BtnOnlyDiscard", "BtnDiscard", "BtnPass", "BtnHint", "Declare0", "ButtonRobLord", "ButtonMingPai"})
@@ -292,6 +303,14 @@ TEST_F(TTableByClicksTest, ThePlayerOpensTheRoomPanelsAndTalksByKeys) {
     EXPECT_EQ(Rows->topLevelItem(0)->text(Names), QString::fromStdString(OwnNickName));
     for (int Row = 1; Row < 3; ++Row)
         EXPECT_TRUE(Rows->topLevelItem(Row)->text(Names).startsWith("电脑")) << Row;
+
+    // The history of the table lists the same three, the player first.
+    ClickAt(PointOf(Skin().HistoryList.BtnHide), "PopHistoryBtn");
+    QWidget* History = Shown("HistoryList");
+    ASSERT_NE(History, nullptr) << "the history opens with its button";
+    const auto* HistoryRows = History->findChild<QTreeWidget*>();
+    ASSERT_NE(HistoryRows, nullptr);
+    EXPECT_EQ(HistoryRows->topLevelItemCount(), 3);
 
     // A line typed with keys and sent with Enter goes to the server, and shows with its emoticon.
     auto* Input = Chat->findChild<QComboBox*>();

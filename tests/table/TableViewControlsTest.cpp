@@ -16,6 +16,7 @@
 #include "gamemodel/HexBytes.h"
 #include "gamemodel/TemplateGameWriter.h"
 #include "panels/PluginBulletin.h"
+#include "scores/TopListDialog.h"
 #include "table/TableViewTable.h"
 
 #include <gmock/gmock.h>
@@ -221,13 +222,15 @@ TEST_F(TableViewControls, SortLastTurnAndTopListButtons) {
     EXPECT_TRUE(Hand.ShowingLastTurn());
     EXPECT_EQ(Hand.PlayedRow(Left).Cards(), Cards("8"));
 
-    const QObjectList Before = Client.children();
+    // The top-list button opens the day's top list and closes it again; nothing goes to the server.
     Host->Frames.clear();
+    TTopListDialog& TopList = Controls().TopList();
+    ASSERT_TRUE(TopList.isHidden());
     Click(Controls().Button(TControls::CTopList));
+    EXPECT_TRUE(TopList.isVisibleTo(&Client));
+    Click(Controls().Button(TControls::CTopList));
+    EXPECT_TRUE(TopList.isHidden());
     EXPECT_TRUE(Host->Frames.empty());
-    for (QObject* Child : Client.children())
-        if (auto* Widget = qobject_cast<QWidget*>(Child); Widget && !Before.contains(Child))
-            ADD_FAILURE() << "new control " << Widget->metaObject()->className();
 }
 
 // ---- Gestures on the table

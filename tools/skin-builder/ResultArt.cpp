@@ -208,13 +208,6 @@ QImage TResultArt::TopListBack() const {
         P.drawRect(
             QRectF(14, L.ItemTop + Row * L.ItemInterval - 3, G::TopListBack.width() - 28, L.ItemInterval));
     }
-    // The first three places carry medals.
-    const std::array<QColor, 3> Medals = {QColor(255, 200, 40), QColor(200, 206, 214), QColor(214, 140, 80)};
-    for (int Row = 0; Row < 3; ++Row) {
-        const QPointF At(L.Place.Left + 6, L.ItemTop + Row * L.ItemInterval + L.ItemInterval / 2.0 - 3);
-        P.setBrush(Medals[Row]);
-        P.drawPath(TSkinPaint::Star(At, 6, 2.6, 5));
-    }
     P.setPen(QPen(TSkinPaint::WithAlpha(FScheme.PaperText, 80), 1));
     const double Rule = L.LabelPage.Top + L.LabelHeight + 4;
     P.drawLine(QPointF(16, Rule), QPointF(G::TopListBack.width() - 16, Rule));

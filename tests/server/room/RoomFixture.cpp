@@ -1,5 +1,6 @@
 #include "server/room/RoomFixture.h"
 
+#include "base/ByteStream.h"
 #include "frames/PluginFrameWriter.h"
 
 using W = TPluginFrameWriter;
@@ -30,7 +31,7 @@ RoomFixture::RoomFixture() {
 
 void RoomFixture::Rebuild() {
     FAutoPlayers.clear();
-    Room = std::make_unique<TDdzRoom>(Options);
+    Room = std::make_unique<TDdzRoom>(Options, Records);
     Room->Tick(Now);
 }
 
@@ -97,4 +98,14 @@ TFrameBytes EnterTableFrame(std::int64_t UserID) {
 
 TFrameBytes GameDataFrame(std::int64_t UserID, const TDdzQuest& Quest) {
     return W::TableFrame(UserID, TPluginFrame::GameDataOut, QuestBytes(Quest));
+}
+
+std::vector<TPluginResultEntry> ResultEntriesOf(const TFrameBytes& Frame) {
+    TByteReader Reader(Frame.data(), Frame.size());
+    Reader.Skip(1);
+    EXPECT_EQ(Reader.Read<std::uint8_t>(), 1) << "a result of a game";
+    std::vector<TPluginResultEntry> Entries(std::size_t(Reader.Read<std::int32_t>()));
+    for (TPluginResultEntry& Entry : Entries)
+        Entry = Reader.Read<TPluginResultEntry>();
+    return Entries;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "autoplay/HostAutoPlayer.h"
+#include "frames/PluginResultEntry.h"
 #include "room/DdzRoom.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ class RoomFixture : public ::testing::Test {
 protected:
     RoomFixture();
 
-    // Builds the room from Options; the constructor builds one with three tables and no computer players.
+    // Builds the room from Options and Records; the constructor builds one with three tables, no computer
+    // players and no records.
     void Rebuild();
     TRecordingPeer& Connect();
     // Connects and logs in; the answer is in the peer's Answers.
@@ -62,6 +64,7 @@ protected:
     const TDdzRoomTable& Table(std::int32_t Number = 0) const { return Room->Table(Number); }
 
     TDdzRoomOptions Options;
+    TDdzPlayerRecords* Records = nullptr;
     std::unique_ptr<TDdzRoom> Room;
     std::deque<TRecordingPeer> Peers;
     std::uint64_t Now = 1000;
@@ -77,3 +80,5 @@ private:
 // Frames the tests send, as a table writes them.
 TFrameBytes EnterTableFrame(std::int64_t UserID);
 TFrameBytes GameDataFrame(std::int64_t UserID, const TDdzQuest& Quest);
+// The entries of a game's result frame.
+std::vector<TPluginResultEntry> ResultEntriesOf(const TFrameBytes& Frame);

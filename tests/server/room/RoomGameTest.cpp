@@ -1,7 +1,6 @@
 // Whole games through the room's frames: persons played by the host's auto player, computer players in
 // the empty seats, what every table sees of the hands, the result in score and beans, and the seats of
 // players who leave or lose their link during a game.
-#include "base/ByteStream.h"
 #include "frames/PluginFrameWriter.h"
 #include "frames/PluginResultEntry.h"
 #include "server/room/RoomFixture.h"
@@ -12,16 +11,6 @@
 namespace {
 
 using W = TPluginFrameWriter;
-
-std::vector<TPluginResultEntry> ResultEntriesOf(const TFrameBytes& Frame) {
-    TByteReader Reader(Frame.data(), Frame.size());
-    Reader.Skip(1);
-    EXPECT_EQ(Reader.Read<std::uint8_t>(), 1) << "a result of a game";
-    std::vector<TPluginResultEntry> Entries(std::size_t(Reader.Read<std::int32_t>()));
-    for (TPluginResultEntry& Entry : Entries)
-        Entry = Reader.Read<TPluginResultEntry>();
-    return Entries;
-}
 
 bool AllBacks(const TGameCardAry& Cards) {
     return std::all_of(Cards.begin(), Cards.end(), [](TGameCard Card) { return Card == CardBack; });
