@@ -10,9 +10,8 @@ class QWidget;
 
 // Private window messages, numbered as the table numbers them; the event type is User + the number.
 enum class TWindowMessage : int {
-    Command = 0x040D,      // hand-off of a host command to the table form (sent synchronously)
-    TopListReply = 0x0465, // the top list worker's reply (sent synchronously)
-    TimerTick = 0x046E,    // a thread timer is due (posted)
+    Command = 0x040D,   // hand-off of a host command to the table form (sent synchronously)
+    TimerTick = 0x046E, // a thread timer is due (posted)
 };
 
 QEvent::Type EventType(TWindowMessage Message);
