@@ -204,11 +204,8 @@ std::string TPluginUser50::CellText(const TUserInfo& User, int Tag) const {
 }
 
 void TPluginUser50::FillRow(int Row) {
-    QTreeWidgetItem* Item = FView->topLevelItem(Row);
-    if (!Item) return;
-    const std::vector<int>& Tags = FView->ColumnTags();
-    for (std::size_t Column = 0; Column < Tags.size(); ++Column)
-        Item->setText(static_cast<int>(Column), QString::fromStdString(CellText(FUsers[Row], Tags[Column])));
+    if (Row < 0 || Row >= static_cast<int>(FUsers.size())) return;
+    FView->FillRow(Row, [&](int Tag) { return CellText(FUsers[Row], Tag); });
 }
 
 void TPluginUser50::FillRows() {

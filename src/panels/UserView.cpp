@@ -291,3 +291,10 @@ void TCardQenListView::mouseDoubleClickEvent(QMouseEvent* Event) {
     QTreeWidget::mouseDoubleClickEvent(Event);
     if (OnDoubleClick) OnDoubleClick();
 }
+
+void TCardQenListView::FillRow(int Row, const std::function<std::string(int Tag)>& TextOf) {
+    QTreeWidgetItem* Item = topLevelItem(Row);
+    if (!Item) return;
+    for (std::size_t Column = 0; Column < FColumnTags.size(); ++Column)
+        Item->setText(static_cast<int>(Column), QString::fromStdString(TextOf(FColumnTags[Column])));
+}

@@ -72,6 +72,8 @@ public:
     const std::vector<int>& ColumnTags() const { return FColumnTags; }
     // The tag of a column of the view; -1 for none.
     int TagOf(int Column) const;
+    // Each cell of the row shows the text of its column's tag; nothing for a row the list does not have.
+    void FillRow(int Row, const std::function<std::string(int Tag)>& TextOf);
 
     // Run after the view has handled a mouse press (a press on a row selects it) or a double click.
     std::function<void(Qt::MouseButton Button)> OnMouseDown;

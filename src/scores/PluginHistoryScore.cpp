@@ -154,11 +154,8 @@ std::string TPluginHistoryScore::CellText(const TUserHistoryInfo& Row, int Tag) 
 }
 
 void TPluginHistoryScore::FillRow(int Row) {
-    QTreeWidgetItem* Item = FView->topLevelItem(Row);
-    if (!Item) return;
-    const std::vector<int>& Tags = FView->ColumnTags();
-    for (std::size_t Column = 0; Column < Tags.size(); ++Column)
-        Item->setText(static_cast<int>(Column), QString::fromStdString(CellText(FRows[Row], Tags[Column])));
+    if (Row < 0 || Row >= static_cast<int>(FRows.size())) return;
+    FView->FillRow(Row, [&](int Tag) { return CellText(FRows[Row], Tag); });
 }
 
 void TPluginHistoryScore::FillRows() {
