@@ -3,6 +3,7 @@
 #include "base/GbkText.h"
 #include "controls/PlatformColor.h"
 #include "panels/ActionRowDelegate.h"
+#include "panels/DialogPanelStart.h"
 #include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
 #include "plugin/CustomPluginShare.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr QSize CreatedSize(317, 379);
 constexpr int CreatedTitleHeight = 30;
-constexpr int CreatedTitleLeft = 50;
-constexpr std::int32_t CreatedTitleShadowColor = 8591370;
 constexpr std::int32_t CreatedEditorColor = 10066329;
 constexpr std::int32_t CreatedEditorFontColor = 5849881;
 // "更多动作" at the left edge, "恢复默认" this far to its right, "保存" this far from the right edge.
@@ -89,13 +88,7 @@ TPluginAction50::TPluginAction50(QWidget* Parent)
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(FEditor);
     SetCaption("编辑动作");
-    SetTitleHeight(CreatedTitleHeight);
-    SetTitleLeft(CreatedTitleLeft);
-    SetTitleShadowColor(PlatformColor(CreatedTitleShadowColor));
-    SetTitleColor(Qt::white);
-    // Hidden until shown.
-    hide();
-    resize(CreatedSize);
+    StartDialogPanel(*this, CreatedSize, CreatedTitleHeight);
     Fill([this](int Row) { return DefaultTemplate(Key(Row)); });
     Layout();
 }

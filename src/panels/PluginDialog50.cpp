@@ -1,6 +1,6 @@
 #include "panels/PluginDialog50.h"
 
-#include "controls/PlatformColor.h"
+#include "panels/DialogPanelStart.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -12,8 +12,6 @@ namespace {
 
 constexpr QSize CreatedSize(300, 150);
 constexpr int CreatedTitleHeight = 24;
-constexpr int CreatedTitleLeft = 50;
-constexpr std::int32_t CreatedTitleShadowColor = 8591370;
 constexpr int MessageLineHeight = 16;
 // The choice list keeps this much more room than its right space from the right edge.
 constexpr int ChoicesRightMargin = 5;
@@ -38,13 +36,7 @@ TPluginDialog50::TPluginDialog50(QWidget* Parent)
     // Enter and Escape are left to the dialog, which answers them; a double click on a choice answers 1.
     connect(FChoices, &QListWidget::itemDoubleClicked, this, [this] { SetModalResult(1); });
     setFocusPolicy(Qt::StrongFocus);
-    SetTitleHeight(CreatedTitleHeight);
-    SetTitleLeft(CreatedTitleLeft);
-    SetTitleShadowColor(PlatformColor(CreatedTitleShadowColor));
-    SetTitleColor(Qt::white);
-    // Hidden until shown.
-    hide();
-    resize(CreatedSize);
+    StartDialogPanel(*this, CreatedSize, CreatedTitleHeight);
     Layout();
     ShowCaptions(0);
 }

@@ -1,13 +1,11 @@
 #include "panels/PluginOption50.h"
 
-#include "controls/PlatformColor.h"
+#include "panels/DialogPanelStart.h"
 
 namespace {
 
 constexpr QSize CreatedSize(250, 200);
 constexpr int CreatedTitleHeight = 30;
-constexpr int CreatedTitleLeft = 50;
-constexpr std::int32_t CreatedTitleShadowColor = 8591370;
 
 } // namespace
 
@@ -20,13 +18,7 @@ TPluginOption50::TPluginOption50(QWidget* Parent)
     FCancel->setObjectName("Cancel");
     setFocusPolicy(Qt::StrongFocus);
     SetCaption("游戏设置");
-    SetTitleHeight(CreatedTitleHeight);
-    SetTitleLeft(CreatedTitleLeft);
-    SetTitleShadowColor(PlatformColor(CreatedTitleShadowColor));
-    SetTitleColor(Qt::white);
-    // Hidden until shown.
-    hide();
-    resize(CreatedSize);
+    StartDialogPanel(*this, CreatedSize, CreatedTitleHeight);
     Layout();
 }
 
