@@ -21,6 +21,8 @@ public:
     TCVScrollBarReplacer& operator=(const TCVScrollBarReplacer&) = delete;
 
     QAbstractScrollArea* Control() const { return FControl; }
+    // The control is being destroyed: the replacer must not touch it (nor its corner, a child of it) again.
+    void ForgetControl() { FControl = nullptr; }
     const TCVScrollBarSkinCacher& Cacher() const { return FCacher; }
     const TCVScrollBarStyle& Style() const { return *FStyle; }
     TCVScrollBarCorner* Corner() const { return FCorner; }

@@ -13,6 +13,9 @@ TCVScrollBarReplacer& TCVScrollBarReplacerList::Add(std::unique_ptr<TCVScrollBar
     return *Slot;
 }
 
-void TCVScrollBarReplacerList::Remove(const QAbstractScrollArea* Control) {
-    FReplacers.erase(Control);
+void TCVScrollBarReplacerList::ForgetDestroyed(const QAbstractScrollArea* Control) {
+    const auto Found = FReplacers.find(Control);
+    if (Found == FReplacers.end()) return;
+    Found->second->ForgetControl();
+    FReplacers.erase(Found);
 }

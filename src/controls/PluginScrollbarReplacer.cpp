@@ -4,8 +4,7 @@ void TPluginScrollbarReplacer::Replace(const std::vector<QAbstractScrollArea*>& 
                                        const TConfigScrollBar& Colours) {
     for (QAbstractScrollArea* Control : Controls) {
         if (!Control || FReplacers.Find(Control)) continue;
-        connect(Control, &QObject::destroyed, this,
-                [this, Control] { FReplacers.Remove(static_cast<QAbstractScrollArea*>(Control)); });
+        connect(Control, &QObject::destroyed, this, [this, Control] { FReplacers.ForgetDestroyed(Control); });
         FReplacers.Add(std::make_unique<TCVScrollBarReplacer>(*Control, Colours, Style));
     }
 }

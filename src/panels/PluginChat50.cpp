@@ -59,12 +59,12 @@ TPluginChat50::TPluginChat50(QWidget* Parent)
                                                                    {TButton::Action, "特定动作"},
                                                                    {TButton::Shout, "大厅广播"},
                                                                    {TButton::Say, ""}}};
-    for (const auto& [Which, Hint] : Hints) {
+    for (const auto& [Kind, Hint] : Hints) {
         auto* Button = new TLovelyButton(this);
         Button->setToolTip(QString::fromUtf8(Hint));
         connect(Button, &TLovelyButton::clicked, this,
-                [this, Which] { ReportingCall([&] { ButtonClick(Which); }); });
-        FButtons[Index(Which)].Button = Button;
+                [this, Which = Kind] { ReportingCall([&] { ButtonClick(Which); }); });
+        FButtons[Index(Kind)].Button = Button;
     }
     Relayout();
 }

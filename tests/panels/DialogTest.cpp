@@ -326,8 +326,8 @@ TEST_F(Dialog, ShotsOfEachMode) {
     for (const auto& [Mode, Name] : Modes) {
         Panel->SetMode(Mode);
         Panel->SetMessage("您确定真的要离开位置吗？");
-        QTimer::singleShot(0, Panel, [&, Name] {
-            SaveShot(GrabInParent(*Panel), Name);
+        QTimer::singleShot(0, Panel, [&, ShotName = Name] {
+            SaveShot(GrabInParent(*Panel), ShotName);
             Panel->SetModalResult(1);
         });
         EXPECT_EQ(Panel->ShowModal(), 1);
