@@ -57,14 +57,14 @@ TGameCardAry TTemplatePngCard::Cards() const {
     TGameCardAry Result;
     Result.reserve(FCards.size());
     for (const TPngGameCard& Item : FCards)
-        Result.push_back(Item.Card);
+        Result.push_back(TGameCard{Item.Card}); // a copy: the packed member is not aligned
     return Result;
 }
 
 TGameCardAry TTemplatePngCard::RaisedCards() const {
     TGameCardAry Result;
     for (const TPngGameCard& Item : FCards)
-        if (Item.Selected) Result.push_back(Item.Card);
+        if (Item.Selected) Result.push_back(TGameCard{Item.Card});
     return Result;
 }
 

@@ -5,7 +5,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +41,26 @@ bool WriteAll(int Fd, std::string_view Bytes) {
         Bytes.remove_prefix(static_cast<std::size_t>(Done));
     }
     return true;
+}
+
+// Removes the temporaries a writer of Target left behind when it was killed before its rename: those of
+// processes that no longer exist. A living writer's temporary is never touched.
+void RemoveAbandonedTemporaries(const std::string& Target) {
+    const std::string Folder = FolderOf(Target);
+    const std::size_t Slash = Target.rfind('/');
+    const std::string Prefix = (Slash == std::string::npos ? Target : Target.substr(Slash + 1)) + ".tmp";
+    DIR* Listing = opendir(Folder.c_str());
+    if (!Listing) return;
+    while (const dirent* Entry = readdir(Listing)) {
+        const std::string_view Name = Entry->d_name;
+        if (!Name.starts_with(Prefix)) continue;
+        char* End = nullptr;
+        const long Writer = std::strtol(Entry->d_name + Prefix.size(), &End, 10);
+        if (Writer <= 0 || *End != '-' || Writer == getpid()) continue;
+        if (kill(static_cast<pid_t>(Writer), 0) != 0 && errno == ESRCH)
+            unlinkat(dirfd(Listing), Entry->d_name, 0);
+    }
+    closedir(Listing);
 }
 
 // Creates a new, unused file beside Target; the kernel applies the umask to its mode.
@@ -80,6 +102,7 @@ std::optional<std::string> ReadFileBytes(const std::string& FileName) {
 
 void WriteFileAtomically(const std::string& FileName, std::string_view Bytes) {
     const std::string Target = ResolveTarget(FileName);
+    RemoveAbandonedTemporaries(Target);
     std::string TempName;
     const int Fd = CreateTemporary(Target, TempName);
     if (Fd < 0) RaiseWriteError(FileName, errno);

@@ -95,8 +95,14 @@ bool TIniFile::ReadBool(const std::string& Section, const std::string& Key, bool
 }
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Key, const std::string& Value) {
+    WriteStrings(Section, {{Key, Value}});
+}
+
+void TIniFile::WriteStrings(const std::string& Section,
+                            const std::vector<std::pair<std::string, std::string>>& Values) {
     TIniDocument Document = LoadForWrite(FFileName, FEncoding);
-    Document.Set(Section, Key, Value);
+    for (const auto& [Key, Value] : Values)
+        Document.Set(Section, Key, Value);
     WriteFileAtomically(FFileName, Document.Bytes());
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class TIniEncoding { Gbk, Utf8 };
@@ -28,6 +29,9 @@ public:
 
     // Raises std::runtime_error with the file name when the file cannot be written.
     void WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
+    // Several keys of one section in one replacement of the file: a reader sees all of them or none.
+    void WriteStrings(const std::string& Section,
+                      const std::vector<std::pair<std::string, std::string>>& Values);
     void WriteInteger(const std::string& Section, const std::string& Key, std::int32_t Value);
     void WriteBool(const std::string& Section, const std::string& Key, bool Value); // "1" / "0"
 

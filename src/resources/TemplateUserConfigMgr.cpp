@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -41,10 +42,9 @@ void TTemplateUserConfigMgr::LoadUserConfig(TIniFile* OptionFile) {
 }
 
 void TTemplateUserConfigMgr::SaveUserConfig() {
-    TIniFile& File = OptionFile();
-    File.WriteInteger(SOption, STableBackType, FTableBackType);
-    File.WriteBool(SOption, SHaveSound, FHaveSound);
-    File.WriteBool(SOption, SHaveBackMusic, FHaveBackMusic);
+    OptionFile().WriteStrings(SOption, {{STableBackType, std::to_string(FTableBackType)},
+                                        {SHaveSound, FHaveSound ? "1" : "0"},
+                                        {SHaveBackMusic, FHaveBackMusic ? "1" : "0"}});
 }
 
 void TTemplateUserConfigMgr::SetTableBackType(std::int32_t Value) {

@@ -15,7 +15,7 @@ public:
 
     // Keeps the file (it must exist: null is a programming error) and reads every value.
     void LoadUserConfig(TIniFile* OptionFile);
-    // Writes TableBackType, HaveSound and HaveBackMusic.
+    // Writes TableBackType, HaveSound and HaveBackMusic in one replacement of the option file.
     void SaveUserConfig();
 
     // Each setter does nothing for the stored value; otherwise it stores the value and writes its one key.

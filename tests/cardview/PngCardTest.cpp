@@ -88,7 +88,7 @@ protected:
     void Raise(const std::vector<int>& Indexes) {
         TGameCardAry Raised;
         for (int I : Indexes)
-            Raised.push_back(Row.Items()[std::size_t(I)].Card);
+            Raised.push_back(TGameCard{Row.Items()[std::size_t(I)].Card});
         Row.RaiseCards(Raised);
     }
 

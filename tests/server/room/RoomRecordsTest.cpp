@@ -50,7 +50,8 @@ protected:
 
 TEST_F(RoomRecordsTest, APersonsGamesGoToHisRecordAndHisBeansComeBackInANewRoom) {
     TRecordingPeer& Person = Enter(20001, 0, 0);
-    EXPECT_EQ(Room->UserOf(Person)->Info.Beans, Options.StartBeans) << "not the 1000 his host claims";
+    EXPECT_EQ(std::int64_t{Room->UserOf(Person)->Info.Beans}, Options.StartBeans)
+        << "not the 1000 his host claims";
     AutoPlay(Person, 20001);
     const TDdzRankingDay Before = Today();
     ASSERT_TRUE(PlayGames(Person, 3));
@@ -85,11 +86,12 @@ TEST_F(RoomRecordsTest, APersonsGamesGoToHisRecordAndHisBeansComeBackInANewRoom)
 
     Reopen();
     const TRecordingPeer& Back = Enter(20001, 1, 0);
+    // Copies of the packed record's fields: a reference to one would not be aligned.
     const STRU_PLUGIN_USERINFO& Info = Room->UserOf(Back)->Info;
-    EXPECT_EQ(Info.Beans, Beans);
-    EXPECT_EQ(Info.Score, Score);
-    EXPECT_EQ(Info.Wins, Wins);
-    EXPECT_EQ(Info.Losses, 3 - Wins);
+    EXPECT_EQ(std::int64_t{Info.Beans}, Beans);
+    EXPECT_EQ(std::int64_t{Info.Score}, Score);
+    EXPECT_EQ(std::int32_t{Info.Wins}, Wins);
+    EXPECT_EQ(std::int32_t{Info.Losses}, 3 - Wins);
 }
 
 TEST_F(RoomRecordsTest, APlayerWhoLeavesDuringAGameHasAnEscapeInHisRecord) {

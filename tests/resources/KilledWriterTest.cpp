@@ -1,0 +1,83 @@
+// A writer of the option file killed at any moment leaves the old file or the new one, never a torn or
+// half-updated one, and the temporaries such writers leave behind are cleared by the next write.
+#include "platform/IniFile.h"
+#include "resources/ResourceTestSupport.h"
+#include "resources/TemplateUserConfigMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct TWriterCase {
+    const char* Name;
+    // Writes one of two versions of the file's content.
+    std::function<void(TIniFile& File, bool Second)> Write;
+};
+
+const TWriterCase WriterCases[] = {
+    {"the user configuration",
+     [](TIniFile& File, bool Second) {
+         TTemplateUserConfigMgr Config;
+         Config.LoadUserConfig(&File);
+         Config.SetTableBackType(Second ? 2 : 1);
+     }},
+    {"a long value of the option file",
+     [](TIniFile& File, bool Second) {
+         File.WriteString("Action", "Template1", std::string(3000, Second ? 'b' : 'a'));
+     }},
+};
+
+int TemporariesIn(const std::string& Folder) {
+    int Count = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+        Count += Entry.path().filename().string().find(".tmp") != std::string::npos;
+    return Count;
+}
+
+TEST(KilledWriter, LeavesTheOldOrTheNewFileAndItsTemporariesAreCleared) {
+    std::mt19937 Random(7);
+    for (const TWriterCase& Case : WriterCases) {
+        SCOPED_TRACE(Case.Name);
+        TTempDir Dir;
+        const std::string FileName = Dir.File("option.ini");
+        std::string Other = "[Other]\n";
+        for (int Line = 0; Line < 200; ++Line)
+            Other += "Key" + std::to_string(Line) + "=" + std::string(60, 'x') + "\n";
+        PutFileBytes(FileName, BytesOf(Other));
+        TIniFile File(FileName);
+        Case.Write(File, true);
+        const TBytes Second = FileBytes(FileName);
+        Case.Write(File, false);
+        const TBytes First = FileBytes(FileName);
+        ASSERT_NE(First, Second);
+
+        int KilledMidWrite = 0;
+        for (int Round = 0; Round < 150; ++Round) {
+            const pid_t Writer = fork();
+            ASSERT_GE(Writer, 0);
+            if (Writer == 0) {
+                for (bool Version = true;; Version = !Version)
+                    Case.Write(File, Version);
+            }
+            usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(Random));
+            kill(Writer, SIGKILL);
+            waitpid(Writer, nullptr, 0);
+            KilledMidWrite += TemporariesIn(Dir.Path()) > 0;
+            const TBytes Now = FileBytes(FileName);
+            ASSERT_TRUE(Now == First || Now == Second) << "torn file after round " << Round;
+        }
+        EXPECT_GT(KilledMidWrite, 0) << "no kill landed during a write";
+        Case.Write(File, false);
+        EXPECT_EQ(FileBytes(FileName), First);
+        EXPECT_EQ(TemporariesIn(Dir.Path()), 0);
+    }
+}
+
+} // namespace
