@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -54,19 +55,33 @@ TEST(KilledWriter, LeavesTheOldOrTheNewFileAndItsTemporariesAreCleared) {
         TIniFile File(FileName);
         Case.Write(File, true);
         const TBytes Second = FileBytes(FileName);
+        const auto Begin = std::chrono::steady_clock::now();
         Case.Write(File, false);
+        const auto WriteTime = std::chrono::steady_clock::now() - Begin;
         const TBytes First = FileBytes(FileName);
         ASSERT_NE(First, Second);
+        // Kills land anywhere in the writer's first three writes, however long a write takes here.
+        std::uniform_int_distribution<long> KillDelayUs(
+            0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(WriteTime).count() + 100);
 
         int KilledMidWrite = 0;
-        for (int Round = 0; Round < 150; ++Round) {
+        for (int Round = 0; Round < 60; ++Round) {
+            int Started[2];
+            ASSERT_EQ(pipe(Started), 0);
             const pid_t Writer = fork();
             ASSERT_GE(Writer, 0);
             if (Writer == 0) {
+                const char Go = 1;
+                (void)!write(Started[1], &Go, 1);
                 for (bool Version = true;; Version = !Version)
                     Case.Write(File, Version);
             }
-            usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(Random));
+            // The kill comes once the writer runs (starting a process may take longer than a write).
+            char Go = 0;
+            ASSERT_EQ(read(Started[0], &Go, 1), 1);
+            close(Started[0]);
+            close(Started[1]);
+            usleep(useconds_t(KillDelayUs(Random)));
             kill(Writer, SIGKILL);
             waitpid(Writer, nullptr, 0);
             KilledMidWrite += TemporariesIn(Dir.Path()) > 0;
