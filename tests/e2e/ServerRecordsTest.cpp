@@ -76,7 +76,7 @@ std::int64_t BeansAtTheServer(std::uint16_t Port, std::int64_t UserID, const std
              ++I) {
             STRU_PLUGIN_USERINFO User;
             std::memcpy(&User, &Frame[5 + I * sizeof User], sizeof User);
-            if (User.UserID == UserID) Beans = User.Beans;
+            if (User.UserID == UserID) Beans = std::int64_t{User.Beans}; // a copy: the field is not aligned
         }
     };
     Link.OnClosed = [&](const std::string&) { Closed = true; };
