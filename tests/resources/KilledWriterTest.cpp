@@ -89,6 +89,8 @@ TEST(KilledWriter, LeavesTheOldOrTheNewFileAndItsTemporariesAreCleared) {
             ASSERT_TRUE(Now == First || Now == Second) << "torn file after round " << Round;
         }
         EXPECT_GT(KilledMidWrite, 0) << "no kill landed during a write";
+        // Both versions once more: a write that changes nothing would not write at all.
+        Case.Write(File, true);
         Case.Write(File, false);
         EXPECT_EQ(FileBytes(FileName), First);
         EXPECT_EQ(TemporariesIn(Dir.Path()), 0);
