@@ -1,11 +1,13 @@
 #include "resources/CorvinBitmap.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QRect>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 void TCorvinBitmap::Changed() {
     if (OnChange) OnChange();
@@ -41,9 +43,18 @@ void TCorvinBitmap::Draw(QPainter& Canvas, const QRect& Rect) const {
 
 void TCorvinBitmap::LoadFromStream(TMemoryStream& Stream) {
     const std::size_t Start = std::min(Stream.Position(), Stream.Size());
+    QByteArray Bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(Stream.Memory() + Start),
+                                               static_cast<qsizetype>(Stream.Size() - Start));
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::ReadOnly);
+    QImageReader Reader(&Buffer, "BMP");
+    const QSize Claimed = Reader.size(); // from the header alone
+    if (Claimed.width() > CMaxSide || Claimed.height() > CMaxSide ||
+        std::int64_t{Claimed.width()} * Claimed.height() > CMaxPixels)
+        throw std::runtime_error("Invalid bitmap image: " + std::to_string(Claimed.width()) + " x " +
+                                 std::to_string(Claimed.height()) + " pixels is too large");
     QImage Decoded;
-    const QByteArrayView Bytes(Stream.Memory() + Start, static_cast<qsizetype>(Stream.Size() - Start));
-    if (!Decoded.loadFromData(Bytes, "BMP")) throw std::runtime_error("Invalid bitmap image");
+    if (!Reader.read(&Decoded)) throw std::runtime_error("Invalid bitmap image");
     Stream.SetPosition(Stream.Size());
     Assign(Decoded);
 }

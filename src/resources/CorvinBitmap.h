@@ -47,7 +47,8 @@ public:
     // Copies the pixels to the painter at the rectangle's top-left corner, rectangle-sized and unscaled.
     void Draw(QPainter& Canvas, const QRect& Rect) const;
 
-    // A BMP file from the stream's position to its end; anything else raises std::runtime_error.
+    // A BMP file from the stream's position to its end; anything else, or a header claiming more than
+    // CMaxSide pixels in either direction or CMaxPixels in all, raises std::runtime_error.
     void LoadFromStream(TMemoryStream& Stream);
     // Appends the picture as a BMP file.
     void SaveToStream(TMemoryStream& Stream) const;
@@ -60,6 +61,11 @@ public:
 
     // Called after every change of size or pixels.
     std::function<void()> OnChange;
+
+    // The decoder fills in the rows a short file lacks, so a header of a few bytes claiming thousands of
+    // pixels each way costs seconds and hundreds of megabytes. No bitmap of a skin comes near these.
+    static constexpr int CMaxSide = 16384;
+    static constexpr std::int64_t CMaxPixels = 4096 * 4096;
 
 private:
     void Changed();

@@ -3,10 +3,13 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // XML names (elements, attributes, closing tags) compare without regard to case.
 bool SameXmlName(std::string_view A, std::string_view B);
+// The name with every character case-folded: two names are the same exactly when their keys are equal.
+std::u32string XmlNameKey(std::string_view Name);
 
 struct TXmlNodeProp {
     std::string Name;
@@ -22,10 +25,12 @@ public:
 
     int Count() const { return static_cast<int>(FItems.size()); }
     const TXmlNodeProp& Items(int Index) const { return FItems.at(Index); }
-    void Clear() { FItems.clear(); }
+    void Clear();
 
 private:
     const TXmlNodeProp* Find(std::string_view Name) const;
 
     std::vector<TXmlNodeProp> FItems;
+    // Index in FItems by XmlNameKey, so that an element with many attributes loads in linear time.
+    std::unordered_map<std::u32string, std::size_t> FIndex;
 };

@@ -43,7 +43,8 @@ bool DecodeJpeg(const unsigned char* Data, unsigned long Size, QImage& Image, TJ
     jpeg_create_decompress(&Info);
     jpeg_mem_src(&Info, Data, Size);
     jpeg_read_header(&Info, TRUE);
-    if (Info.image_width > TJPEGImage::CMaxSide || Info.image_height > TJPEGImage::CMaxSide) {
+    if (Info.image_width > TJPEGImage::CMaxSide || Info.image_height > TJPEGImage::CMaxSide ||
+        std::int64_t{Info.image_width} * Info.image_height > TJPEGImage::CMaxPixels) {
         std::snprintf(Errors.Message, sizeof Errors.Message, "%u x %u pixels is too large", Info.image_width,
                       Info.image_height);
         jpeg_destroy_decompress(&Info);

@@ -23,11 +23,22 @@ std::string ReadCountedString(TByteReader& Reader) {
     return std::string(reinterpret_cast<const char*>(Bytes), Length);
 }
 
+// The fewest bytes a file entry and a folder take; a count is never trusted for more entries than the bytes
+// left can hold, so that a short file claiming full tables allocates no more than its bytes can fill.
+constexpr std::size_t CMinFileEntry = 1 + 2 + 8 + 8;
+constexpr std::size_t CMinFolder = 2 + 2;
+
+std::size_t PlausibleCount(const TByteReader& Reader, std::size_t Count, std::size_t MinSize) {
+    return std::min(Count, Reader.Remaining() / MinSize);
+}
+
 TPackFileInfoAry ReadFileTable(TByteReader& Reader) {
     const auto Count = Reader.Read<std::uint16_t>();
     if (Count == 0) throw std::runtime_error(SPackEmpty);
-    TPackFileInfoAry Files(Count);
-    for (TPackFileInfo& File : Files) {
+    TPackFileInfoAry Files;
+    Files.reserve(PlausibleCount(Reader, Count, CMinFileEntry));
+    for (int Index = 0; Index < Count; ++Index) {
+        TPackFileInfo& File = Files.emplace_back();
         File.FileKey = Reader.Read<std::uint8_t>();
         File.FileNameGbk = ReadCountedString(Reader);
         File.FileName = GbkToUtf8(File.FileNameGbk);
@@ -119,8 +130,10 @@ void TPackToolDoUnpackSteamMgr::ReadTables() {
     if (Reader.Read<std::uint16_t>() != CPackDigestSize) throw std::runtime_error(SPackDamaged);
     Reader.ReadBytes(FHeader.Digest.data(), FHeader.Digest.size());
     FHeader.Files = ReadFileTable(Reader);
-    FHeader.Folders.resize(Reader.Read<std::uint16_t>());
-    for (TPackFileFolder& Folder : FHeader.Folders) {
+    const auto FolderCount = Reader.Read<std::uint16_t>();
+    FHeader.Folders.reserve(PlausibleCount(Reader, FolderCount, CMinFolder));
+    for (int Index = 0; Index < FolderCount; ++Index) {
+        TPackFileFolder& Folder = FHeader.Folders.emplace_back();
         Folder.FolderNameGbk = ReadCountedString(Reader);
         Folder.FolderName = GbkToUtf8(Folder.FolderNameGbk);
         Folder.Files = ReadFileTable(Reader);

@@ -23,5 +23,8 @@ void TImageDivGeometry::PlanGrid(int Width, int Height) {
 QPoint TImageDivGeometry::TileOrigin(int Index) const {
     const int Row = Index / TileGrid.Cols;
     const int Column = Index % TileGrid.Cols;
-    return {Column * (TileWidth + TileGrid.Gap), Row * (TileHeight + TileGrid.Gap)};
+    // In 64 bits: a gap near the 32-bit limit overflows the step, though not the origin of a tile that fits.
+    const std::int64_t StepX = std::int64_t{TileWidth} + TileGrid.Gap;
+    const std::int64_t StepY = std::int64_t{TileHeight} + TileGrid.Gap;
+    return {static_cast<int>(Column * StepX), static_cast<int>(Row * StepY)};
 }

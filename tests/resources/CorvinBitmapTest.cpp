@@ -5,6 +5,9 @@
 
 #include <QPainter>
 
+#include <cstring>
+#include <utility>
+
 namespace {
 
 // A bitmap of Width x 1 pixels, every pixel (blue, green, red) = (B, G, R).
@@ -20,6 +23,17 @@ TCorvinBitmap Filled(int Width, std::uint8_t B, std::uint8_t G, std::uint8_t R) 
 
 std::uint8_t Byte(const TCorvinBitmap& Bitmap, int X, int Channel) {
     return Bitmap.ScanLine(0)[3 * X + Channel];
+}
+
+// A small BMP file whose header claims Width x Height pixels.
+TMemoryStream ClaimingBmp(std::int32_t Width, std::int32_t Height) {
+    TMemoryStream Stream;
+    Filled(2, 1, 2, 3).SaveToStream(Stream);
+    constexpr std::size_t CWidthAt = 18, CHeightAt = 22; // in the info header after the file header
+    std::memcpy(Stream.Memory() + CWidthAt, &Width, sizeof Width);
+    std::memcpy(Stream.Memory() + CHeightAt, &Height, sizeof Height);
+    Stream.SetPosition(0);
+    return Stream;
 }
 
 } // namespace
@@ -131,6 +145,24 @@ TEST(CorvinBitmap, StreamsAsBmpAndRejectsOtherData) {
 
     TMemoryStream Garbage("not a bitmap", 12);
     EXPECT_THROW(Read.LoadFromStream(Garbage), std::runtime_error);
+}
+
+TEST(CorvinBitmap, RefusesAClaimedSizeBeyondTheLimitsBeforeDecoding) {
+    const int Over = TCorvinBitmap::CMaxSide + 1;
+    for (const auto& [Width, Height] :
+         {std::pair{Over, 1}, std::pair{1, Over}, std::pair{5000, 5000}, std::pair{4096, 4097}}) {
+        TMemoryStream Stream = ClaimingBmp(Width, Height);
+        TCorvinBitmap Bitmap;
+        try {
+            Bitmap.LoadFromStream(Stream);
+            ADD_FAILURE() << Width << " x " << Height << " decoded";
+        } catch (const std::runtime_error& Error) {
+            EXPECT_NE(std::string(Error.what()).find("too large"), std::string::npos)
+                << Width << " x " << Height << ": " << Error.what();
+        }
+    }
+    TMemoryStream Huge = ClaimingBmp(60000, 60000); // the decoder's own header check refuses this one
+    EXPECT_THROW(TCorvinBitmap().LoadFromStream(Huge), std::runtime_error);
 }
 
 TEST(CorvinBitmap, DrawCopiesARectangleSizedPartUnscaled) {

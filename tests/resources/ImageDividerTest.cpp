@@ -63,6 +63,11 @@ TEST(ImageDivider, TilesStartAtMultiplesOfTileAndGapInRowMajorOrder) {
     EXPECT_EQ(QPoint(34, 0), Grid.TileOrigin(1));
     EXPECT_EQ(QPoint(0, 42), Grid.TileOrigin(2));
     EXPECT_EQ(QPoint(34, 42), Grid.TileOrigin(3));
+
+    // A gap near the 32-bit limit leaves the one tile at the corner.
+    Grid.SetTileSize({10, 10, 2147483647});
+    Grid.PlanGrid(10, 10);
+    EXPECT_EQ(QPoint(0, 0), Grid.TileOrigin(0));
 }
 
 TEST(ImageDivider, RaisesTheGridErrorsInTheirOrder) {

@@ -19,6 +19,21 @@ QImage Gradient(int Width, int Height) {
     return Image;
 }
 
+// A small JPEG file whose frame header claims Width x Height pixels.
+TBytes ClaimingJpeg(std::uint16_t Width, std::uint16_t Height) {
+    TBytes Bytes = EncodeJpeg(Gradient(8, 8));
+    for (std::size_t At = 0; At + 8 < Bytes.size(); ++At)
+        if (Bytes[At] == 0xFF && Bytes[At + 1] == 0xC0) { // baseline frame: length, precision, height, width
+            Bytes[At + 5] = static_cast<std::uint8_t>(Height >> 8);
+            Bytes[At + 6] = static_cast<std::uint8_t>(Height);
+            Bytes[At + 7] = static_cast<std::uint8_t>(Width >> 8);
+            Bytes[At + 8] = static_cast<std::uint8_t>(Width);
+            return Bytes;
+        }
+    ADD_FAILURE() << "no baseline frame header";
+    return Bytes;
+}
+
 } // namespace
 
 TEST(JPEGImage, DecodesToOpaqueRgbOfTheFilesSize) {
@@ -52,6 +67,21 @@ TEST(JPEGImage, RejectsWhatIsNotAJpegFileAndSurvivesACutOne) {
             Picture.LoadFromStream(Stream);
             EXPECT_EQ(QSize(64, 64), Picture.Image().size()) << Length;
         } catch (const std::runtime_error&) {
+        }
+    }
+}
+
+TEST(JPEGImage, RefusesAClaimedSizeBeyondTheLimitsBeforeDecoding) {
+    const int Over = TJPEGImage::CMaxSide + 1;
+    for (const QSize Size :
+         {QSize(60000, 60000), QSize(Over, 1), QSize(1, Over), QSize(16384, 16384), QSize(16384, 1025)}) {
+        TMemoryStream Stream = StreamOf(ClaimingJpeg(Size.width(), Size.height()));
+        TJPEGImage Picture;
+        try {
+            Picture.LoadFromStream(Stream);
+            ADD_FAILURE() << Size.width() << " x " << Size.height() << " decoded";
+        } catch (const std::runtime_error& Error) {
+            EXPECT_NE(std::string(Error.what()).find("too large"), std::string::npos) << Error.what();
         }
     }
 }
