@@ -1,5 +1,7 @@
 #include "app/DdzServerOptions.h"
 
+#include <limits>
+
 TDdzServerOptions TDdzServerOptions::Parse(const std::vector<std::string>& Arguments) {
     TDdzServerOptions Options;
     Options.Room.Bots = false;
@@ -17,7 +19,8 @@ TDdzServerOptions TDdzServerOptions::Parse(const std::vector<std::string>& Argum
         else if (Name == "--address")
             Options.Address = Value;
         else if (Name == "--tables")
-            Options.Room.TableCount = CommandLineNumber<std::int32_t>(Name, Value, 1, 1000);
+            Options.Room.TableCount =
+                CommandLineNumber<std::int32_t>(Name, Value, 1, std::numeric_limits<std::int32_t>::max());
         else if (Name == "--seed")
             Options.Room.Seed = CommandLineNumber<std::uint32_t>(Name, Value, 0, 0xFFFFFFFFu);
         else if (Name == "--think")
@@ -27,6 +30,8 @@ TDdzServerOptions TDdzServerOptions::Parse(const std::vector<std::string>& Argum
                 Value.empty() ? throw ECommandLineError("--db: a file or an address is needed") : Value;
         else if (Name == "--http-port")
             Options.HttpPort = CommandLineNumber<std::uint16_t>(Name, Value, 0, 65535);
+        else if (Name == "--frame-timeout-ms")
+            Options.FrameTimeoutMs = CommandLineNumber<std::uint32_t>(Name, Value, 1, 3600000);
         else
             throw ECommandLineError("unknown option: " + Name);
     }

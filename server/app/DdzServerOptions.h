@@ -19,10 +19,12 @@ struct TDdzServerOptions {
     std::string Records;
     // The top list's HTTP port on Address (0: any free port); none: no top list.
     std::optional<std::uint16_t> HttpPort;
+    // How long a body that has begun to arrive may take to be whole before its connection is closed.
+    std::uint32_t FrameTimeoutMs = 10000;
 
     static constexpr const char* Usage =
         "usage: ddz-server [--port N] [--address A] [--bots] [--tables N] [--seed N] [--think MS]\n"
-        "                  [--db FILE|postgresql://...] [--http-port N]";
+        "                  [--db FILE|postgresql://...] [--http-port N] [--frame-timeout-ms MS]";
     // Without --bots the empty seats stay empty. Raises ECommandLineError for a line it cannot use.
     static TDdzServerOptions Parse(const std::vector<std::string>& Arguments);
 

@@ -1,8 +1,9 @@
 // ddz-server: the reference game server on its own. It keeps the players' records in a SQLite file or a
 // PostgreSQL database, listens for lobby hosts on TCP, answers the day's top list over HTTP when given a
 // port for it, prints where it listens, and runs until it is interrupted. A store it cannot open stops it
-// at the start.
+// at the start. Every connection takes a file descriptor: the soft limit on them is raised to the hard one.
 #include "app/DdzServerOptions.h"
+#include "link/DdzFileLimit.h"
 #include "link/DdzTcpServer.h"
 #include "records/DdzPostgresAddress.h"
 #include "records/DdzRecordsStore.h"
@@ -11,6 +12,7 @@
 
 #include <asio.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -49,9 +51,11 @@ int main(int argc, char** argv) {
         const std::unique_ptr<TDdzPlayerRecords> Records = OpenDdzRecords(Where);
         Say("player records in " + TDdzPostgresAddress::HidePassword(Where, Where));
 
-        asio::io_context Io;
+        const std::uint64_t FileLimit = RaiseOpenFileLimit();
+        asio::io_context Io(1);
         TDdzRoom Room(Options.Room, Records.get());
-        TDdzTcpServer Server(Io, Room, Options.Address, Options.Port);
+        TDdzTcpServer Server(Io, Room, Options.Address, Options.Port,
+                             std::chrono::milliseconds(Options.FrameTimeoutMs));
         std::optional<TDdzTopListService> TopList;
         if (Options.HttpPort) {
             TDdzTopListOptions TopListOptions;
@@ -67,7 +71,8 @@ int main(int argc, char** argv) {
         Signals.async_wait([&Io](const std::error_code&, int) { Io.stop(); });
         Say("listening on " + Options.Address + ":" + std::to_string(Server.Port()) + " with " +
             std::to_string(Options.Room.TableCount) + " tables" +
-            (Options.Room.Bots ? ", computer players in empty seats" : ""));
+            (Options.Room.Bots ? ", computer players in empty seats" : "") + ", up to " +
+            std::to_string(FileLimit) + " open files");
         Io.run();
         return 0;
     } catch (const std::exception& Error) {

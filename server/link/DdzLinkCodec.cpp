@@ -76,6 +76,16 @@ std::vector<std::uint8_t> TDdzLinkCodec::EncodeDelivery(std::span<const std::uin
     return Writer.Release();
 }
 
+void TDdzLinkCodec::AppendFramedDelivery(std::vector<std::uint8_t>& Wire,
+                                         std::span<const std::uint8_t> Frame) {
+    CheckTableFrame(Frame);
+    const auto Length = static_cast<std::uint32_t>(Frame.size() + 1);
+    const auto* LengthBytes = reinterpret_cast<const std::uint8_t*>(&Length);
+    Wire.insert(Wire.end(), LengthBytes, LengthBytes + sizeof Length);
+    Wire.push_back(TDdzLinkKind::Delivery);
+    Wire.insert(Wire.end(), Frame.begin(), Frame.end());
+}
+
 TDdzHostMessage TDdzLinkCodec::DecodeHostMessage(std::span<const std::uint8_t> Body) {
     TByteReader Reader(Body.data(), Body.size());
     switch (Reader.Read<std::uint8_t>()) {

@@ -37,6 +37,9 @@ public:
     static std::vector<std::uint8_t> EncodeFrame(std::int64_t Target, std::span<const std::uint8_t> Frame);
     static std::vector<std::uint8_t> EncodeLoginAnswer(const TDdzLoginAnswer& Answer);
     static std::vector<std::uint8_t> EncodeDelivery(std::span<const std::uint8_t> Frame);
+    // Appends the Delivery body of the frame with its length in front, as it travels; raises EDdzLinkError
+    // like EncodeDelivery.
+    static void AppendFramedDelivery(std::vector<std::uint8_t>& Wire, std::span<const std::uint8_t> Frame);
 
     static TDdzHostMessage DecodeHostMessage(std::span<const std::uint8_t> Body);
     static TDdzServerMessage DecodeServerMessage(std::span<const std::uint8_t> Body);

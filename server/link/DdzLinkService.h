@@ -3,6 +3,7 @@
 // answers through the peer. Every call runs on the one thread that runs the server.
 #pragma once
 
+#include "link/DdzDeliveryBatch.h"
 #include "link/DdzLinkMessage.h"
 
 #include <cstdint>
@@ -15,6 +16,10 @@ public:
     virtual void AnswerLogin(const TDdzLoginAnswer& Answer) = 0;
     // A frame for the table at the other end.
     virtual void DeliverFrame(std::span<const std::uint8_t> Frame) = 0;
+    // The frames of a batch, in order. A link that can send the batch's bytes as they are does so.
+    virtual void DeliverBatch(const TDdzDeliveryBatch& Batch) {
+        Batch.ForEach([this](std::span<const std::uint8_t> Frame) { DeliverFrame(Frame); });
+    }
     // The service gives up on the peer: the link is closed after what was delivered has been sent, and
     // the service is told with Closed.
     virtual void Close() = 0;

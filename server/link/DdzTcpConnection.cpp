@@ -6,9 +6,9 @@
 #include <utility>
 
 TDdzTcpConnection::TDdzTcpConnection(asio::ip::tcp::socket Socket, TDdzLinkService& Service,
-                                     TGoneHandler OnGone)
+                                     TGoneHandler OnGone, std::chrono::milliseconds FrameTimeout)
     : FService(Service), FSocket(std::make_shared<TDdzLinkSocket>(std::move(Socket))),
-      FOnGone(std::move(OnGone)) {}
+      FOnGone(std::move(OnGone)), FFrameTimeout(FrameTimeout) {}
 
 TDdzTcpConnection::~TDdzTcpConnection() {
     FSocket->Detach();
@@ -16,7 +16,7 @@ TDdzTcpConnection::~TDdzTcpConnection() {
 
 void TDdzTcpConnection::Start() {
     FSocket->Start([this](std::span<const std::uint8_t> Body) { OnBody(Body); },
-                   [this](const std::string&) { OnEnd(); });
+                   [this](const std::string&) { OnEnd(); }, FFrameTimeout);
     try {
         FService.Opened(*this);
     } catch (const std::exception& Error) {
@@ -37,7 +37,14 @@ void TDdzTcpConnection::AnswerLogin(const TDdzLoginAnswer& Answer) {
 }
 
 void TDdzTcpConnection::DeliverFrame(std::span<const std::uint8_t> Frame) {
-    FSocket->Send(TDdzLinkCodec::EncodeDelivery(Frame));
+    std::vector<std::uint8_t> Wire;
+    Wire.reserve(TDdzLinkFrame::HeaderSize + 1 + Frame.size());
+    TDdzLinkCodec::AppendFramedDelivery(Wire, Frame);
+    FSocket->SendWire(std::move(Wire));
+}
+
+void TDdzTcpConnection::DeliverBatch(const TDdzDeliveryBatch& Batch) {
+    FSocket->SendWire(Batch.Wire());
 }
 
 void TDdzTcpConnection::Close() {

@@ -7,6 +7,7 @@
 
 #include <asio.hpp>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,9 @@ public:
     using TGoneHandler = std::function<void(TDdzTcpConnection& Connection)>;
 
     // OnGone is called last when the link has ended and the service was told; it may destroy the object.
-    TDdzTcpConnection(asio::ip::tcp::socket Socket, TDdzLinkService& Service, TGoneHandler OnGone);
+    // A body that stays incomplete past FrameTimeout ends the link.
+    TDdzTcpConnection(asio::ip::tcp::socket Socket, TDdzLinkService& Service, TGoneHandler OnGone,
+                      std::chrono::milliseconds FrameTimeout);
     ~TDdzTcpConnection() override;
     TDdzTcpConnection(const TDdzTcpConnection&) = delete;
     TDdzTcpConnection& operator=(const TDdzTcpConnection&) = delete;
@@ -28,6 +31,7 @@ public:
 
     void AnswerLogin(const TDdzLoginAnswer& Answer) override;
     void DeliverFrame(std::span<const std::uint8_t> Frame) override;
+    void DeliverBatch(const TDdzDeliveryBatch& Batch) override;
     void Close() override;
 
 private:
@@ -37,5 +41,6 @@ private:
     TDdzLinkService& FService;
     std::shared_ptr<TDdzLinkSocket> FSocket;
     TGoneHandler FOnGone;
+    std::chrono::milliseconds FFrameTimeout;
     bool FServiceTold = false; // the service heard Closed
 };

@@ -19,8 +19,8 @@ asio::ip::tcp::endpoint ListenEndpoint(asio::io_context& Io, const std::string& 
 } // namespace
 
 TDdzTcpServer::TDdzTcpServer(asio::io_context& Io, TDdzLinkService& Service, const std::string& Address,
-                             std::uint16_t Port)
-    : FService(Service), FAcceptor(Io), FTicker(Io), FAcceptRetry(Io) {
+                             std::uint16_t Port, std::chrono::milliseconds FrameTimeout)
+    : FService(Service), FAcceptor(Io), FTicker(Io), FAcceptRetry(Io), FFrameTimeout(FrameTimeout) {
     try {
         const asio::ip::tcp::endpoint Endpoint = ListenEndpoint(Io, Address, Port);
         FAcceptor.open(Endpoint.protocol());
@@ -62,8 +62,8 @@ void TDdzTcpServer::OnAccepted(const std::error_code& Error, asio::ip::tcp::sock
         });
         return;
     }
-    auto Connection = std::make_unique<TDdzTcpConnection>(std::move(Socket), FService,
-                                                          [this](TDdzTcpConnection& Gone) { Remove(Gone); });
+    auto Connection = std::make_unique<TDdzTcpConnection>(
+        std::move(Socket), FService, [this](TDdzTcpConnection& Gone) { Remove(Gone); }, FFrameTimeout);
     TDdzTcpConnection& Started = *Connection;
     FConnections.emplace(Connection.get(), std::move(Connection));
     Started.Start();

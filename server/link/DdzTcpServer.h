@@ -18,11 +18,13 @@
 class TDdzTcpServer {
 public:
     static constexpr std::chrono::milliseconds TickInterval{20};
+    // How long a body that has begun to arrive may take to be whole before its connection is closed.
+    static constexpr std::chrono::milliseconds DefaultFrameTimeout{10000};
 
     // Listens on the address (a numeric address or a host name) and port; port 0 takes any free port.
     // Raises EDdzLinkError when it cannot listen.
     TDdzTcpServer(asio::io_context& Io, TDdzLinkService& Service, const std::string& Address,
-                  std::uint16_t Port);
+                  std::uint16_t Port, std::chrono::milliseconds FrameTimeout = DefaultFrameTimeout);
     // Stops listening and ends every connection; the service hears Closed for each.
     ~TDdzTcpServer();
     TDdzTcpServer(const TDdzTcpServer&) = delete;
@@ -43,6 +45,7 @@ private:
     asio::ip::tcp::acceptor FAcceptor;
     asio::steady_timer FTicker;
     asio::steady_timer FAcceptRetry;
+    std::chrono::milliseconds FFrameTimeout;
     std::uint16_t FPort = 0;
     std::map<TDdzTcpConnection*, std::unique_ptr<TDdzTcpConnection>> FConnections;
     // Handlers still queued when the server is gone find this expired and do nothing.

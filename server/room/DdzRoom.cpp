@@ -4,11 +4,16 @@
 #include "frames/PluginFrameWriter.h"
 #include "room/DdzClientFrame.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
 
+using W = TPluginFrameWriter;
+
 constexpr std::int64_t FirstPersonID = 10001; // ids up to 10000 are the chat's line kinds
+// What the table says when a shout comes too soon after the last; the room answers an early shout with it.
+const char* const ShoutTooOftenText = "不能频繁发送广播信息!";
 
 // The user's record as his host describes him; the table sets his seat.
 STRU_PLUGIN_USERINFO UserInfoOf(const TDdzLogin& Login) {
@@ -24,9 +29,18 @@ STRU_PLUGIN_USERINFO UserInfoOf(const TDdzLogin& Login) {
 } // namespace
 
 TDdzRoom::TDdzRoom(TDdzRoomOptions Options, TDdzPlayerRecords* Records)
-    : FOptions(std::move(Options)), FRecords(Records, FOptions.StartBeans) {
-    for (std::int32_t Number = 0; Number < FOptions.TableCount; ++Number)
-        FTables.push_back(std::make_unique<TDdzRoomTable>(Number, FOptions, FRecords));
+    : FOptions(std::move(Options)), FRecords(Records, FOptions.StartBeans),
+      FCrowd(FOptions.ShoutSpreadTicks) {}
+
+const TDdzRoomTable& TDdzRoom::Table(std::int32_t Number) const {
+    if (Number < 0 || Number >= TableCount()) throw std::out_of_range("no table " + std::to_string(Number));
+    return TableAt(Number);
+}
+
+TDdzRoomTable& TDdzRoom::TableAt(std::int32_t Number) const {
+    std::unique_ptr<TDdzRoomTable>& Table = FTables[Number];
+    if (!Table) Table = std::make_unique<TDdzRoomTable>(Number, FOptions, FRecords);
+    return *Table;
 }
 
 const TDdzRoomUser* TDdzRoom::UserOf(const TDdzLinkPeer& Peer) const {
@@ -36,31 +50,27 @@ const TDdzRoomUser* TDdzRoom::UserOf(const TDdzLinkPeer& Peer) const {
 
 void TDdzRoom::Opened(TDdzLinkPeer& Peer) {
     FConnections[&Peer].OpenedAt = FNow;
+    FAwaitingLogin.push_back({FNow, &Peer});
 }
 
 // ---- Login
-
-bool TDdzRoom::IsOnline(std::int64_t UserID) const {
-    for (const auto& [Peer, Connection] : FConnections)
-        if (Connection.User && Connection.User->ID() == UserID) return true;
-    return false;
-}
 
 std::optional<std::string> TDdzRoom::RefusalOf(const TDdzLogin& Login) const {
     if (Login.UserID < FirstPersonID || Login.UserID >= TDdzRoomUser::FirstBotID) return "用户号无效";
     if (Login.Table < 0 || Login.Table >= TableCount()) return "没有这张桌子";
     if (Login.Seat != TDdzLogin::AnySeat && !IsValidSeat(Login.Seat)) return "没有这个位置";
-    if (IsOnline(Login.UserID)) return "该用户已经在房间中";
+    if (FCrowd.IsOnline(Login.UserID)) return "该用户已经在房间中";
     return std::nullopt;
 }
 
 std::unique_ptr<TDdzRoomUser> TDdzRoom::TakeBack(std::int64_t UserID, std::int32_t& Table) {
-    for (const auto& Candidate : FTables)
-        if (auto User = Candidate->TakeBack(UserID)) {
-            Table = Candidate->Number();
-            return User;
-        }
-    return nullptr;
+    const auto Away = FAway.find(UserID);
+    if (Away == FAway.end()) return nullptr;
+    const std::int32_t Left = Away->second;
+    FAway.erase(Away);
+    std::unique_ptr<TDdzRoomUser> User = TableAt(Left).TakeBack(UserID);
+    if (User) Table = Left;
+    return User;
 }
 
 void TDdzRoom::Refuse(TDdzLinkPeer& Peer, const std::string& Reason) {
@@ -84,14 +94,16 @@ void TDdzRoom::Login(TDdzLinkPeer& Peer, const TDdzLogin& Login) {
     std::int32_t Table = Login.Table;
     std::unique_ptr<TDdzRoomUser> User = TakeBack(Login.UserID, Table); // back at his running game
     if (!User) {
-        const std::int32_t Seat = Login.Watch ? std::max(Login.Seat, 0) : FTables[Table]->SeatFor(Login.Seat);
+        TDdzRoomTable& Joined = TableAt(Table);
+        const std::int32_t Seat = Login.Watch ? std::max(Login.Seat, 0) : Joined.SeatFor(Login.Seat);
         if (Seat < 0) return Refuse(Peer, Login.Seat == TDdzLogin::AnySeat ? "桌子已满" : "该位置已经有人");
         User = std::make_unique<TDdzRoomUser>();
         User->Info = Info;
-        FTables[Table]->Join(*User, Seat, Login.Watch, FNow);
+        Joined.Join(*User, Seat, Login.Watch, FNow);
     }
     User->Peer = &Peer;
     User->Entered = false;
+    FCrowd.Join(*User);
     Connection.User = std::move(User);
     Connection.Table = Table;
     Peer.AnswerLogin(TDdzLoginAnswer{TDdzLoginAnswer::Accepted, {}});
@@ -114,7 +126,7 @@ void TDdzRoom::Frame(TDdzLinkPeer& Peer, std::int64_t, std::span<const std::uint
         Drop(Peer, Connection);
         break;
     default:
-        if (!FTables[Connection.Table]->Handle(User, *Frame, FNow)) Strike(Peer, Connection);
+        if (!TableAt(Connection.Table).Handle(User, *Frame, FNow)) Strike(Peer, Connection);
         break;
     }
 }
@@ -123,15 +135,21 @@ void TDdzRoom::Strike(TDdzLinkPeer& Peer, TConnection& Connection) {
     if (++Connection.Strikes >= FOptions.MaxStrikes) Drop(Peer, Connection);
 }
 
-void TDdzRoom::Shout(const TDdzRoomUser& User, const std::string& Text) const {
-    const auto Frame = TPluginFrameWriter::TableText(User.ID(), TPluginFrame::Shout, Text);
-    for (const auto& Table : FTables)
-        Table->Broadcast(Frame);
+void TDdzRoom::Shout(TDdzRoomUser& User, const std::string& Text) {
+    if (User.LastShoutAt && FNow - *User.LastShoutAt < FOptions.ShoutIntervalMs)
+        return User.Deliver(W::TableText(0, TPluginFrame::SystemText, ShoutTooOftenText));
+    User.LastShoutAt = FNow;
+    FCrowd.Shout(W::TableText(User.ID(), TPluginFrame::Shout, Text));
 }
 
 void TDdzRoom::LeaveRoom(TConnection& Connection, bool Disconnected) {
     if (!Connection.User) return;
-    FTables[Connection.Table]->Leave(std::move(Connection.User), Disconnected, FNow);
+    const std::int64_t UserID = Connection.User->ID();
+    FCrowd.Leave(UserID);
+    TDdzRoomTable& Table = TableAt(Connection.Table);
+    const bool KeptForTheGame = Connection.User->IsSeated() && Table.GameRunning();
+    Table.Leave(std::move(Connection.User), Disconnected, FNow);
+    if (KeptForTheGame) FAway[UserID] = Connection.Table;
     Connection.Table = -1;
 }
 
@@ -145,13 +163,19 @@ void TDdzRoom::Closed(TDdzLinkPeer& Peer) {
 void TDdzRoom::Tick(std::uint64_t NowMs) {
     if (!FStartMs) FStartMs = NowMs;
     FNow = NowMs - *FStartMs;
-    for (const auto& Table : FTables)
+    for (const auto& [Number, Table] : FTables)
         Table->Tick(FNow);
+    FCrowd.Tick();
     DropIdleLinks();
 }
 
 void TDdzRoom::DropIdleLinks() {
-    for (auto& [Peer, Connection] : FConnections)
-        if (!Connection.User && FNow - Connection.OpenedAt >= FOptions.LoginTimeoutMs)
-            Drop(*Peer, Connection);
+    while (!FAwaitingLogin.empty() && FNow - FAwaitingLogin.front().OpenedAt >= FOptions.LoginTimeoutMs) {
+        const TOpening Opening = FAwaitingLogin.front();
+        FAwaitingLogin.pop_front();
+        // The peer may be gone, or its address taken by a later link, which has an entry of its own.
+        const auto Found = FConnections.find(Opening.Peer);
+        if (Found != FConnections.end() && Found->second.OpenedAt == Opening.OpenedAt && !Found->second.User)
+            Drop(*Opening.Peer, Found->second);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "gamemodel/TemplateGameRuleMgr.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,12 @@ struct TDdzRoomOptions {
     std::int32_t MaxStrikes = 10;
     // A connection that has not logged in after this long, in milliseconds, is closed.
     std::uint64_t LoginTimeoutMs = 30000;
+    // The least time between two shouts of a person, in milliseconds: the table lets a shout go once four
+    // seconds have passed since its last, and the room allows a tenth of a second for the link and the
+    // tick. An earlier shout is refused with the table's own words and reaches nobody.
+    std::uint64_t ShoutIntervalMs = 3900;
+    // The ticks a shout takes to reach the whole room: each tick reaches a share of it.
+    std::size_t ShoutSpreadTicks = 50;
     std::string Bulletin = "欢迎来到斗地主！文明游戏，快乐竞技。";
     TTemplateGameRuleMgr Rules;
 };

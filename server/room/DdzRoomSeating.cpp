@@ -25,8 +25,10 @@ bool TDdzRoomSeating::HasSeatedPerson() const {
 }
 
 void TDdzRoomSeating::Broadcast(std::span<const std::uint8_t> Frame, const TDdzRoomUser* Except) const {
-    for (const TDdzRoomUser* Member : Members())
-        if (Member != Except) Member->Deliver(Frame);
+    for (const TDdzRoomUser* Holder : FHolders)
+        if (Holder && Holder != Except) Holder->Deliver(Frame);
+    for (const TDdzRoomUser* Watcher : FWatchers)
+        if (Watcher != Except) Watcher->Deliver(Frame);
 }
 
 void TDdzRoomSeating::Sit(TDdzRoomUser& User, std::int32_t Seat) {

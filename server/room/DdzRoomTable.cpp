@@ -212,7 +212,9 @@ void TDdzRoomTable::PassUserFlag(const TDdzRoomUser& User, std::int64_t Target, 
 void TDdzRoomTable::StartWaiting(TTime Now) {
     const bool Stopped = FGame.GameState() == TGameState::Idle ||
                          (FGame.GameState() == TGameState::WaitReady && !FGame.ClockRunning());
-    if (Stopped && FSeating.HasSeatedPerson()) Deliver(FGame.WaitReady(Now), Now);
+    if (!Stopped || !FSeating.HasSeatedPerson()) return;
+    FCountdownOver = false;
+    Deliver(FGame.WaitReady(Now), Now);
 }
 
 void TDdzRoomTable::Ready(TDdzRoomUser& User, TTime Now) {
@@ -265,7 +267,13 @@ void TDdzRoomTable::TickComputerPlayers(TTime Now) {
 }
 
 void TDdzRoomTable::StandUpWhoIsNotReady(TTime Now) {
-    if (FGame.GameState() != TGameState::WaitReady || FGame.ClockRunning()) return;
+    // Once for each countdown that runs out: with nobody left seated, none starts again.
+    if (FGame.GameState() != TGameState::WaitReady || FGame.ClockRunning()) {
+        FCountdownOver = false;
+        return;
+    }
+    if (FCountdownOver) return;
+    FCountdownOver = true;
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
         if (TDdzRoomUser* Holder = FSeating.Holder(Seat);
             Holder && Holder->IsPerson() && !FGame.Seats()[Seat].ReadyFlag)

@@ -80,4 +80,6 @@ private:
     TDdzTable FGame;
     TDdzRoomSeating FSeating{FGame.Seats()};
     std::uint32_t FBotSeed;
+    // The ready countdown ran out and was dealt with.
+    bool FCountdownOver = false;
 };

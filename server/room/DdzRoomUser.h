@@ -22,6 +22,8 @@ struct TDdzRoomUser {
     bool Entered = false;
     std::int32_t Strikes = 0; // malformed frames so far
     std::int32_t GamesPlayed = 0;
+    // When his last shout went out; none before his first.
+    std::optional<TDdzTable::TTime> LastShoutAt;
 
     // A computer player's mind and what it will do next, when.
     std::unique_ptr<TDdzBotPlayer> Bot;
@@ -35,5 +37,8 @@ struct TDdzRoomUser {
     bool IsPerson() const { return !Bot; }
     void Deliver(std::span<const std::uint8_t> Frame) const {
         if (Peer && Entered) Peer->DeliverFrame(Frame);
+    }
+    void DeliverBatch(const TDdzDeliveryBatch& Batch) const {
+        if (Peer && Entered) Peer->DeliverBatch(Batch);
     }
 };

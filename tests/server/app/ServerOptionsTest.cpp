@@ -13,10 +13,11 @@ TEST(ServerOptionsTest, EachOptionSetsItsValue) {
     EXPECT_FALSE(Defaults.Room.Bots) << "empty seats stay empty without --bots";
     EXPECT_EQ(Defaults.Records, "") << "the default file";
     EXPECT_EQ(Defaults.HttpPort, std::nullopt) << "no top list unless asked for";
+    EXPECT_EQ(Defaults.FrameTimeoutMs, 10000u);
 
     const TDdzServerOptions Options = TDdzServerOptions::Parse(
         {"--port", "0", "--address", "0.0.0.0", "--bots", "--tables", "3", "--seed", "42", "--think", "0",
-         "--db", "postgresql://ddz@db.example/ddz", "--http-port", "0"});
+         "--db", "postgresql://ddz@db.example/ddz", "--http-port", "0", "--frame-timeout-ms", "250"});
     EXPECT_EQ(Options.Port, 0);
     EXPECT_EQ(Options.Address, "0.0.0.0");
     EXPECT_TRUE(Options.Room.Bots);
@@ -25,6 +26,9 @@ TEST(ServerOptionsTest, EachOptionSetsItsValue) {
     EXPECT_EQ(Options.Room.BotThinkMs, 0u);
     EXPECT_EQ(Options.Records, "postgresql://ddz@db.example/ddz");
     EXPECT_EQ(Options.HttpPort, 0);
+    EXPECT_EQ(Options.FrameTimeoutMs, 250u);
+    EXPECT_EQ(TDdzServerOptions::Parse({"--tables", "2147483647"}).Room.TableCount, 2147483647)
+        << "a table costs nothing until it is used";
     EXPECT_EQ(TDdzServerOptions::Parse({"--http-port", "8080", "--db", "records.db"}).HttpPort, 8080);
 }
 
@@ -52,7 +56,8 @@ TEST(ServerOptionsTest, LinesThatCannotBeUsedAreRefused) {
          {TArguments{"--port"}, TArguments{"--port", "65536"}, TArguments{"--port", "-1"},
           TArguments{"--port", "80x"}, TArguments{"--tables", "0"}, TArguments{"--think", "60001"},
           TArguments{"--colour", "red"}, TArguments{"--help"}, TArguments{"--db", ""}, TArguments{"--db"},
-          TArguments{"--http-port", "65536"}, TArguments{"--http-port", "x"}})
+          TArguments{"--http-port", "65536"}, TArguments{"--http-port", "x"},
+          TArguments{"--tables", "2147483648"}, TArguments{"--frame-timeout-ms", "0"}})
         EXPECT_THROW(TDdzServerOptions::Parse(Arguments), ECommandLineError) << Arguments[0];
 }
 

@@ -1,6 +1,7 @@
 #include "link/DdzLinkCodec.h"
 
 #include "base/ByteStream.h"
+#include "link/DdzDeliveryBatch.h"
 #include "link/DdzLinkError.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +142,24 @@ TEST(DdzLinkCodec, CarriesTableFramesUpToTheLimitOnly) {
     EXPECT_THROW(TDdzLinkCodec::EncodeDelivery(TooLarge), EDdzLinkError);
     EXPECT_THROW(TDdzLinkCodec::EncodeFrame(1, {}), EDdzLinkError);
     EXPECT_THROW(TDdzLinkCodec::EncodeDelivery({}), EDdzLinkError);
+}
+
+// A batch is the frames' framed Delivery bodies back to back, and gives the frames back in order.
+TEST(DdzDeliveryBatch, HoldsEachFrameAsItTravelsAndGivesThemBack) {
+    const std::vector<TBytes> Frames = {TableFrame, TBytes(TDdzLinkCodec::MaxTableFrame, 0x03), TBytes{0x0C}};
+    const TDdzDeliveryBatch Batch(Frames);
+    TBytes Expected;
+    for (const TBytes& Frame : Frames) {
+        const TBytes Framed = TDdzLinkFrame::Encode(TDdzLinkCodec::EncodeDelivery(Frame));
+        Expected.insert(Expected.end(), Framed.begin(), Framed.end());
+    }
+    EXPECT_EQ(*Batch.Wire(), Expected);
+    std::vector<TBytes> Given;
+    Batch.ForEach(
+        [&Given](std::span<const std::uint8_t> Frame) { Given.emplace_back(Frame.begin(), Frame.end()); });
+    EXPECT_EQ(Given, Frames);
+
+    EXPECT_THROW(TDdzDeliveryBatch(std::vector<TBytes>{TableFrame, TBytes{}}), EDdzLinkError);
+    EXPECT_THROW(TDdzDeliveryBatch(std::vector<TBytes>{TBytes(TDdzLinkCodec::MaxTableFrame + 1, 3)}),
+                 EDdzLinkError);
 }

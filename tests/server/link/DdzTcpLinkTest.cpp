@@ -1,6 +1,7 @@
 // The TCP link end to end on loopback: a TDdzTcpServer with the recording service, and as clients the
 // host's TTcpHostLink and raw sockets that misbehave.
 #include "hostlink/TcpHostLink.h"
+#include "link/DdzDeliveryBatch.h"
 #include "link/DdzLinkCodec.h"
 #include "link/DdzLinkError.h"
 #include "link/DdzLinkFrame.h"
@@ -269,6 +270,78 @@ TEST_F(DdzTcpLinkTest, ServerGoingAwayClosesEveryConnection) {
     EXPECT_EQ(Service.TotalClosed(), 2);
     ASSERT_TRUE(RunUntil([&] { return First.Closes.size() == 1 && Second.Closes.size() == 1; }));
     EXPECT_EQ(Service.TotalClosed(), 2);
+}
+
+// The shared bytes of a batch arrive at every link as the batch's frames, in order with the others.
+TEST_F(DdzTcpLinkTest, ABatchArrivesAsItsFramesInOrderAtEveryLink) {
+    const std::vector<TBytes> Frames = {TableFrame(10, 1), TableFrame(65537, 2), TableFrame(3, 3)};
+    const TDdzDeliveryBatch Batch(Frames);
+    Service.AnswerFrame = [&Batch](TDdzLinkPeer& Peer, std::int64_t, std::span<const std::uint8_t>) {
+        Peer.DeliverBatch(Batch);
+        Peer.DeliverFrame(TableFrame(5, 4));
+    };
+    THostRecord First, Second;
+    auto FirstLink = Connect(First);
+    auto SecondLink = Connect(Second);
+    FirstLink->SendFrame(0, TableFrame(10, 0));
+    SecondLink->SendFrame(0, TableFrame(10, 0));
+    ASSERT_TRUE(RunUntil([&] { return First.Frames.size() == 4 && Second.Frames.size() == 4; }));
+    std::vector<TBytes> Expected = Frames;
+    Expected.push_back(TableFrame(5, 4));
+    EXPECT_EQ(First.Frames, Expected);
+    EXPECT_EQ(Second.Frames, Expected);
+}
+
+// A body that has begun to arrive must be whole within the frame time-out, however its bytes trickle in;
+// whole bodies may come as slowly as they like.
+TEST_F(DdzTcpLinkTest, ABodyThatStaysIncompletePastTheFrameTimeoutClosesItsConnection) {
+    constexpr std::chrono::milliseconds Timeout{300};
+    Server.reset();
+    Server = std::make_unique<TDdzTcpServer>(Io, Service, "127.0.0.1", 0, Timeout);
+    const TBytes Whole = TDdzLinkFrame::Encode(TDdzLinkCodec::EncodeFrame(0, TableFrame(20, 9)));
+    struct TCase {
+        const char* Name;
+        TBytes Bytes;
+        std::chrono::milliseconds Pace; // between bytes; 0: all at once
+    };
+    const TCase Cases[] = {
+        {"a length that claims more than ever arrives", TBytes(Whole.begin(), Whole.end() - 5), 0ms},
+        {"a length cut short", {0x1E, 0x00}, 0ms},
+        {"bytes that trickle in", Whole, 40ms},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::size_t Peer = NextPeer();
+        TRawClient Client(ClientIo, Server->Port());
+        const auto Start = std::chrono::steady_clock::now();
+        std::size_t Sent = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            const auto Due = Case.Pace == 0ms
+                                 ? Case.Bytes.size()
+                                 : std::size_t((std::chrono::steady_clock::now() - Start) / Case.Pace) + 1;
+            for (; Sent < std::min(Due, Case.Bytes.size()); ++Sent)
+                Client.Write({Case.Bytes[Sent]});
+            return ClosedOnce(Peer) && Client.Ended();
+        }));
+        const auto Took = std::chrono::steady_clock::now() - Start;
+        EXPECT_GE(Took, Timeout);
+        EXPECT_LT(Took, Timeout + 2s);
+    }
+    EXPECT_TRUE(Service.Frames.empty());
+
+    // Whole bodies, each cut in two halves a while apart, for three times the time-out.
+    const std::size_t Peer = NextPeer();
+    TRawClient Slow(ClientIo, Server->Port());
+    const std::size_t Half = Whole.size() / 2;
+    for (int Body = 0; Body < 9; ++Body) {
+        Slow.Write(TBytes(Whole.begin(), Whole.begin() + std::ptrdiff_t(Half)));
+        const auto Until = std::chrono::steady_clock::now() + Timeout / 3;
+        ASSERT_TRUE(RunUntil([&] { return std::chrono::steady_clock::now() >= Until; }));
+        Slow.Write(TBytes(Whole.begin() + std::ptrdiff_t(Half), Whole.end()));
+        ASSERT_TRUE(RunUntil([&] { return Service.Frames.size() == std::size_t(Body) + 1; }));
+    }
+    EXPECT_EQ(Service.ClosedCount[Peer], 0);
+    EXPECT_FALSE(Slow.Ended());
 }
 
 TEST_F(DdzTcpLinkTest, ListeningOnAPortInUseFails) {

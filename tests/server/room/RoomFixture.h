@@ -20,11 +20,17 @@ class TRecordingPeer final : public TDdzLinkPeer {
 public:
     std::vector<TDdzLoginAnswer> Answers;
     std::vector<TFrameBytes> Frames;
+    // The shared bytes of each batch delivered; its frames are in Frames too.
+    std::vector<const void*> Batches;
     bool CloseAsked = false;
 
     void AnswerLogin(const TDdzLoginAnswer& Answer) override { Answers.push_back(Answer); }
     void DeliverFrame(std::span<const std::uint8_t> Frame) override {
         Frames.emplace_back(Frame.begin(), Frame.end());
+    }
+    void DeliverBatch(const TDdzDeliveryBatch& Batch) override {
+        Batches.push_back(Batch.Wire().get());
+        TDdzLinkPeer::DeliverBatch(Batch);
     }
     void Close() override { CloseAsked = true; }
 

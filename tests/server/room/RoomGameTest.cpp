@@ -152,4 +152,14 @@ TEST_F(RoomLeaveTest, APlayerWhoseLinkWasLostComesBackToHisSeatAndHand) {
     EXPECT_EQ(Table().Game().Seats()[0].UserState, 1);
 }
 
+TEST_F(RoomLeaveTest, APlayerWhoComesBackAfterHisGameEndedSitsDownAnew) {
+    Room->Closed(*Leaver);
+    ASSERT_TRUE(PlayUntil([&] { return ResultShown(*Stayer); }));
+    ASSERT_FALSE(Table().SeatHolder(0)->IsPerson());
+
+    TRecordingPeer& Back = Enter(20001, 1, 2);
+    EXPECT_EQ(Room->Table(1).SeatHolder(2)->Peer, &Back) << "where he asked to sit";
+    EXPECT_FALSE(Table().SeatHolder(0)->IsPerson());
+}
+
 } // namespace

@@ -4,6 +4,9 @@
 #include "frames/PluginFrameWriter.h"
 #include "server/room/RoomFixture.h"
 
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
 using W = TPluginFrameWriter;
@@ -94,6 +97,17 @@ TEST_F(RoomFixture, ALoggedInPersonIsUnseenUntilHisTableEnters) {
     EXPECT_EQ(Table().SeatHolder(1)->ID(), 20002) << "the seat is his already";
 }
 
+TEST_F(RoomFixture, ATableIsMadeWhenFirstUsedSoTheRoomMayHaveAnyNumber) {
+    Options.TableCount = std::numeric_limits<std::int32_t>::max();
+    Rebuild();
+    TRecordingPeer& Far = Enter(20001, Options.TableCount - 1, 2);
+    EXPECT_FALSE(Far.Of(TPluginFrame::TableMain, TPluginFrame::GameScene).empty());
+    EXPECT_EQ(Room->TablesInUse(), 1u);
+    EXPECT_EQ(Room->Table(Options.TableCount - 1).SeatHolder(2)->ID(), 20001);
+    EXPECT_EQ(Room->Table(7).Game().GameState(), TGameState::Idle) << "an unused table looks new";
+    EXPECT_THROW(Room->Table(-1), std::out_of_range);
+}
+
 TEST_F(RoomFixture, ComputerPlayersFillTheEmptySeatsAndGiveThemUpToPersons) {
     Options.Bots = true;
     Rebuild();
@@ -135,6 +149,16 @@ TEST_F(RoomFixture, APersonWhoIsNotReadyInTimeIsStoodUp) {
     Tick(std::uint64_t(ReadyTime) * 1000 + 20);
     EXPECT_EQ(Table().SeatHolder(0), nullptr);
     EXPECT_EQ(Person.Of(TPluginFrame::UserSeatMain), std::vector<TFrameBytes>{W::UserSeat(20001, 0, 0)});
+
+    // With nobody seated no countdown starts again, and the table says nothing more until someone sits.
+    Person.Frames.clear();
+    for (int I = 0; I < 50; ++I)
+        Tick();
+    EXPECT_TRUE(Person.Frames.empty());
+    Send(Person, W::SeatRequest(0, 1));
+    EXPECT_EQ(Person.Messages<TPacketAnswerGameState>().size(), 1u) << "a new countdown";
+    Tick(std::uint64_t(ReadyTime) * 1000 + 20);
+    EXPECT_EQ(Table().SeatHolder(0), nullptr) << "stood up again";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "frames/PluginFrameWriter.h"
 #include "server/room/RoomFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using W = TPluginFrameWriter;
@@ -20,15 +22,69 @@ TEST_F(RoomFixture, AChatLineReachesTheOthersAtTheTableOnly) {
     EXPECT_TRUE(Elsewhere.Frames.empty());
 }
 
-TEST_F(RoomFixture, AShoutReachesEveryTableAndComesBackToItsSender) {
+TEST_F(RoomFixture, AShoutReachesEveryTableAndComesBackToItsSenderInOneSharedBuffer) {
     TRecordingPeer& Shouter = Enter(20001, 0, 0);
     TRecordingPeer& Elsewhere = Enter(20003, 2, 0);
-    Shouter.Frames.clear();
-    Elsewhere.Frames.clear();
+    TRecordingPeer& Watcher = Enter(20004, 1, 0, true);
+    for (TRecordingPeer* Peer : {&Shouter, &Elsewhere, &Watcher})
+        Peer->Frames.clear();
     const auto Shout = W::TableText(20001, TPluginFrame::Shout, "[玩家20001]:快来玩");
     Send(Shouter, Shout);
-    EXPECT_EQ(Shouter.Frames, std::vector<TFrameBytes>{Shout});
-    EXPECT_EQ(Elsewhere.Frames, std::vector<TFrameBytes>{Shout});
+    for (std::size_t I = 0; I < Options.ShoutSpreadTicks; ++I)
+        Tick();
+    for (TRecordingPeer* Peer : {&Shouter, &Elsewhere, &Watcher}) {
+        EXPECT_EQ(Peer->Frames, std::vector<TFrameBytes>{Shout});
+        ASSERT_EQ(Peer->Batches.size(), 1u);
+        EXPECT_EQ(Peer->Batches[0], Shouter.Batches[0]) << "encoded once for all its receivers";
+    }
+}
+
+TEST_F(RoomFixture, AShoutReachesTheRoomShareByShareAndTheShoutsOfAMomentTogether) {
+    Options.TableCount = 100;
+    Options.ShoutSpreadTicks = 4;
+    Rebuild();
+    std::vector<TRecordingPeer*> Crowd;
+    for (std::int32_t Person = 0; Person < 20; ++Person)
+        Crowd.push_back(&Enter(20001 + Person, Person, 0));
+    Send(*Crowd[0], W::TableText(20001, TPluginFrame::Shout, "一"));
+    Send(*Crowd[7], W::TableText(20008, TPluginFrame::Shout, "二"));
+    const auto Reached = [&] {
+        return std::count_if(Crowd.begin(), Crowd.end(),
+                             [](const TRecordingPeer* Peer) { return !Peer->Batches.empty(); });
+    };
+    for (std::ptrdiff_t Share = 1; Share <= 4; ++Share) {
+        Tick();
+        EXPECT_EQ(Reached(), Share * 5);
+    }
+    for (const TRecordingPeer* Peer : Crowd)
+        EXPECT_EQ(Peer->Of(TPluginFrame::TableMain, TPluginFrame::Shout).size(), 2u) << "both in one batch";
+}
+
+TEST_F(RoomFixture, AShoutWithinTheIntervalIsRefusedWithTheTablesWordsAndReachesNobody) {
+    TRecordingPeer& Shouter = Enter(20001, 0, 0);
+    TRecordingPeer& Listener = Enter(20002, 1, 0);
+    const auto ShoutsHeard = [&Listener] {
+        return Listener.Of(TPluginFrame::TableMain, TPluginFrame::Shout).size();
+    };
+    const auto SpreadOut = [this] {
+        for (std::size_t I = 0; I <= Options.ShoutSpreadTicks; ++I)
+            Tick();
+    };
+    Send(Shouter, W::TableText(20001, TPluginFrame::Shout, "第一句"));
+    SpreadOut();
+    ASSERT_EQ(ShoutsHeard(), 1u);
+    Shouter.Frames.clear();
+
+    Tick(Options.ShoutIntervalMs - 20 - 20 * (Options.ShoutSpreadTicks + 1));
+    Send(Shouter, W::TableText(20001, TPluginFrame::Shout, "太快了"));
+    SpreadOut();
+    EXPECT_EQ(Shouter.Frames,
+              std::vector<TFrameBytes>{W::TableText(0, TPluginFrame::SystemText, "不能频繁发送广播信息!")});
+    EXPECT_EQ(ShoutsHeard(), 1u);
+
+    Send(Shouter, W::TableText(20001, TPluginFrame::Shout, "这次可以"));
+    SpreadOut();
+    EXPECT_EQ(ShoutsHeard(), 2u) << "the interval counts from the last shout that went out";
 }
 
 TEST_F(RoomFixture, OnlyASeatedPlayerMaySendAWatcherAwayAndOnlyAWatcher) {
