@@ -2,21 +2,14 @@
 // on the whole input (GBK text), over a ranking read before. Besides the sanitizers, the target checks
 // what the reply promises: a reply it refuses leaves the ranking as it was, and no reply makes more rows
 // or longer items than the list shows, nor leaves a control character in an item.
+#include "common/FuzzCheck.h"
 #include "scores/TopListReply.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
-
-void Require(bool Holds, const char* What) {
-    if (Holds) return;
-    std::fprintf(stderr, "top list reply: %s\n", What);
-    std::abort();
-}
 
 // At most MaxCharacters UTF-8 characters, none of them a control character.
 bool IsShown(std::string_view Utf8, std::size_t MaxCharacters = TTopListReply::CMaxItemLength) {
@@ -43,16 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     TTopListReply Reply = Before;
     const bool Applied = Reply.Apply(std::string_view(reinterpret_cast<const char*>(Data), Size));
     if (!Applied) {
-        Require(Reply.RankText() == Before.RankText() && Reply.ScoreText() == Before.ScoreText() &&
-                    Reply.Rows() == Before.Rows(),
-                "a refused reply changed the ranking");
+        FuzzCheck(Reply.RankText() == Before.RankText() && Reply.ScoreText() == Before.ScoreText() &&
+                      Reply.Rows() == Before.Rows(),
+                  "a refused reply changed the ranking");
         return 0;
     }
-    Require(Reply.Rows().size() <= TTopListReply::CMaxRows, "more rows than the list shows");
+    FuzzCheck(Reply.Rows().size() <= TTopListReply::CMaxRows, "more rows than the list shows");
     for (const TTopListRow& Row : Reply.Rows())
-        Require(IsShown(Row.Place) && IsShown(Row.Name) && IsShown(Row.Score) && IsShown(Row.Prize),
-                "an item too long or with a control character");
-    Require(IsShown(Reply.ScoreText(), ScorePrefixCharacters + TTopListReply::CMaxItemLength),
-            "a score text too long or with a control character");
+        FuzzCheck(IsShown(Row.Place) && IsShown(Row.Name) && IsShown(Row.Score) && IsShown(Row.Prize),
+                  "an item too long or with a control character");
+    FuzzCheck(IsShown(Reply.ScoreText(), ScorePrefixCharacters + TTopListReply::CMaxItemLength),
+              "a score text too long or with a control character");
     return 0;
 }

@@ -5,6 +5,7 @@
 // the version-block tool embedded in this program and the block builder it uses, and the server's top
 // list reply from an SQLite store.
 #include "base/ByteStream.h"
+#include "common/SeedFolder.h"
 #include "frames/PluginFrameWriter.h"
 #include "gamemodel/TemplateGameWriter.h"
 #include "platform/ModulePath.h"
@@ -19,14 +20,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,24 +34,6 @@ using S = TFuzzTableSeats;
 // A seed holds at most this many bytes of windows cut from a recorded game (a frame longer than that
 // makes a window of its own).
 constexpr std::size_t WindowBytes = 2500;
-
-class TSeedFolder {
-public:
-    TSeedFolder(const fs::path& Root, const std::string& Target) : FPath(Root / Target) {
-        fs::create_directories(FPath);
-    }
-    void Write(const std::string& Name, const TBytes& Bytes) const {
-        std::ofstream File(FPath / Name, std::ios::binary);
-        File.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
-        if (!File) throw std::runtime_error("cannot write " + (FPath / Name).string());
-    }
-    void Write(const std::string& Name, const std::string& Text) const {
-        Write(Name, TBytes(Text.begin(), Text.end()));
-    }
-
-private:
-    fs::path FPath;
-};
 
 enum class TPaint { No, AtEnd };
 
@@ -125,49 +104,52 @@ TBytes SystemTextMessage(const std::string& Text) {
     return PacketBytes(Packet);
 }
 
-void WritePluginFrames(const fs::path& Root, const std::vector<TBytes>& Game) {
-    const TSeedFolder Folder(Root, "plugin_frames");
+void WritePluginFrames(TSeedFolder& Seeds, const std::vector<TBytes>& Game) {
+    const std::string Target = "plugin_frames";
     const auto Windowed =
         Windows(Game, [](const TBytes& Frame) { return IsTableFrame(Frame, TPluginFrame::GameScene); });
     for (std::size_t I = 0; I < Windowed.size(); ++I)
-        Folder.Write("room-game-" + std::to_string(I + 1),
-                     Records(Windowed[I], I == 0 ? TPaint::AtEnd : TPaint::No));
+        Seeds.Put(Target, "room-game-" + std::to_string(I + 1),
+                  Records(Windowed[I], I == 0 ? TPaint::AtEnd : TPaint::No));
 
     // What a game does not send, to the baseline's players and a stranger.
     const std::int64_t Guest = 40001;
-    Folder.Write("users", Records({W::UserEnter(Stranger(Guest, 2, 0, "客人")), W::UserState(Guest, 2),
-                                   W::UserValue(Guest, 77), W::UserSeat(S::LeftID, 0, 0),
-                                   W::UserSeat(S::LeftID, 0, 1), W::UserSeat(S::OwnID, S::OwnSeat, 0),
-                                   W::UserList({Stranger(40002, 0, 0, "路人")}), W::UserLeave(Guest)}));
-    Folder.Write("texts", Records({W::TableText(0, TPluginFrame::SystemText, "维护通知"),
-                                   W::TableText(0, TPluginFrame::SystemText, "@$活动开始"),
-                                   W::TableText(S::LeftID, TPluginFrame::Shout, "[左家]:大家好"),
-                                   W::TableText(S::LeftID, TPluginFrame::Chat, "你好/01"),
-                                   W::TableText(0, TPluginFrame::ColorText, "12@红色文字"),
-                                   W::UserText(S::RightID, "嗨"), W::Bulletin("今晚维护，请提前退出。")},
-                                  TPaint::AtEnd));
-    Folder.Write("notices",
-                 Records({W::ShowTable(1), RushTipsFrame(1, 3, 2),
-                          W::TableFrame(0, TPluginFrame::PropNotice, TBytes{0, 9, 8}),
-                          W::TableFrame(0, TPluginFrame::PropNotice, TBytes{1, 7}),
-                          W::TableFrame(0, TPluginFrame::BankResult, TBytes{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-                          W::TableFrame(0, TPluginFrame::UserFlag, IdAndByte(S::OwnID, 5)),
-                          W::ServerData(TPluginFrame::ServerNotice0, S::OwnID, 7, {}),
-                          W::ServerData(TPluginFrame::ServerNotice1, S::LeftID, 8, {}),
-                          W::ServerData(TPluginFrame::ServerData, S::OwnID, 9, TBytes{1, 2, 3})}));
-    Folder.Write(
-        "ready-start-end",
-        Records({W::UserReady(S::LeftID), W::UserReady(S::OwnID), W::UserReady(S::RightID),
-                 W::TableFrame(0, TPluginFrame::GameStart), W::TableFrame(0, TPluginFrame::GameEnd)}));
+    Seeds.Put(Target, "users",
+              Records({W::UserEnter(Stranger(Guest, 2, 0, "客人")), W::UserState(Guest, 2),
+                       W::UserValue(Guest, 77), W::UserSeat(S::LeftID, 0, 0), W::UserSeat(S::LeftID, 0, 1),
+                       W::UserSeat(S::OwnID, S::OwnSeat, 0), W::UserList({Stranger(40002, 0, 0, "路人")}),
+                       W::UserLeave(Guest)}));
+    Seeds.Put(Target, "texts",
+              Records({W::TableText(0, TPluginFrame::SystemText, "维护通知"),
+                       W::TableText(0, TPluginFrame::SystemText, "@$活动开始"),
+                       W::TableText(S::LeftID, TPluginFrame::Shout, "[左家]:大家好"),
+                       W::TableText(S::LeftID, TPluginFrame::Chat, "你好/01"),
+                       W::TableText(0, TPluginFrame::ColorText, "12@红色文字"), W::UserText(S::RightID, "嗨"),
+                       W::Bulletin("今晚维护，请提前退出。")},
+                      TPaint::AtEnd));
+    Seeds.Put(Target, "notices",
+              Records({W::ShowTable(1), RushTipsFrame(1, 3, 2),
+                       W::TableFrame(0, TPluginFrame::PropNotice, TBytes{0, 9, 8}),
+                       W::TableFrame(0, TPluginFrame::PropNotice, TBytes{1, 7}),
+                       W::TableFrame(0, TPluginFrame::BankResult, TBytes{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+                       W::TableFrame(0, TPluginFrame::UserFlag, IdAndByte(S::OwnID, 5)),
+                       W::ServerData(TPluginFrame::ServerNotice0, S::OwnID, 7, {}),
+                       W::ServerData(TPluginFrame::ServerNotice1, S::LeftID, 8, {}),
+                       W::ServerData(TPluginFrame::ServerData, S::OwnID, 9, TBytes{1, 2, 3})}));
+    Seeds.Put(Target, "ready-start-end",
+              Records({W::UserReady(S::LeftID), W::UserReady(S::OwnID), W::UserReady(S::RightID),
+                       W::TableFrame(0, TPluginFrame::GameStart), W::TableFrame(0, TPluginFrame::GameEnd)}));
     TPluginTableSetupMessage Match;
     Match.TableSetup.MatchMode = 1;
     Match.TableSetup.HideUserInfo = 1;
     Match.Players = {MakePlayerEntry(S::OwnID, "自己", S::OwnSeat, 0, 3)};
-    Folder.Write("setup-and-prompt", Records({W::GameData(0, W::TableSetupMessage(Match)),
-                                              W::GameData(0, SystemTextMessage("服务器即将重启"))}));
-    Folder.Write("result", Records({W::GameResult(1, {{S::LeftID, 5, 105, -50, 9950},
-                                                      {S::OwnID, -10, 90, -100, 9900},
-                                                      {S::RightID, 5, 105, 50, 10050}})}));
+    Seeds.Put(Target, "setup-and-prompt",
+              Records({W::GameData(0, W::TableSetupMessage(Match)),
+                       W::GameData(0, SystemTextMessage("服务器即将重启"))}));
+    Seeds.Put(Target, "result",
+              Records({W::GameResult(1, {{S::LeftID, 5, 105, -50, 9950},
+                                         {S::OwnID, -10, 90, -100, 9900},
+                                         {S::RightID, 5, 105, 50, 10050}})}));
 }
 
 // ---- game_messages
@@ -178,8 +160,8 @@ TBytes Tagged(std::uint8_t Kind, const TBytes& Message) {
     return Record;
 }
 
-void WriteGameMessages(const fs::path& Root, const std::vector<TBytes>& Game) {
-    const TSeedFolder Folder(Root, "game_messages");
+void WriteGameMessages(TSeedFolder& Seeds, const std::vector<TBytes>& Game) {
+    const std::string Target = "game_messages";
     std::vector<TBytes> Messages;
     for (const TBytes& Frame : Game) {
         const TBytes Payload(Frame.begin() + std::min(Frame.size(), TPluginFrame::TableHeader), Frame.end());
@@ -188,8 +170,8 @@ void WriteGameMessages(const fs::path& Root, const std::vector<TBytes>& Game) {
     }
     const auto Windowed = Windows(Messages, [](const TBytes& Record) { return Record[0] == 1; });
     for (std::size_t I = 0; I < Windowed.size(); ++I)
-        Folder.Write("room-game-" + std::to_string(I + 1),
-                     Records(Windowed[I], I + 1 == Windowed.size() ? TPaint::AtEnd : TPaint::No));
+        Seeds.Put(Target, "room-game-" + std::to_string(I + 1),
+                  Records(Windowed[I], I + 1 == Windowed.size() ? TPaint::AtEnd : TPaint::No));
 
     // Every message once, to the baseline's waiting table (the own player at seat 1).
     const TGameCardAry Hand = {MakeCard(3, 0), MakeCard(3, 1), MakeCard(9, 2), MakeCard(12, 3), SmallJoker};
@@ -211,8 +193,8 @@ void WriteGameMessages(const fs::path& Root, const std::vector<TBytes>& Game) {
     Setup.Players = {MakePlayerEntry(S::OwnID, "自己", S::OwnSeat), MakePlayerEntry(S::LeftID, "左家", 0)};
     TPacketSystemText Prompt;
     Prompt.Text = "本局结束";
-    Folder.Write(
-        "every-message",
+    Seeds.Put(
+        Target, "every-message",
         Records(
             {Tagged(0, W::TableSetupMessage(Setup)),
              Tagged(0, PacketBytes(TPacketAnswerDealCard{TGameState::Dealing, 5, {Backs, Hand, Backs}})),
@@ -231,8 +213,8 @@ void WriteGameMessages(const fs::path& Root, const std::vector<TBytes>& Game) {
 
 // ---- version_block
 
-void WriteVersionBlocks(const fs::path& Root) {
-    const TSeedFolder Folder(Root, "version_block");
+void WriteVersionBlocks(TSeedFolder& Seeds) {
+    const std::string Target = "version_block";
     // The block the build's version-block tool embedded in this program, as in the module.
     const TBytes Module = ReadElfSection(ModuleFileName(), ".veyl_version");
     if (Module.empty()) throw std::runtime_error("this program carries no version block");
@@ -247,16 +229,16 @@ void WriteVersionBlocks(const fs::path& Root) {
                                                                 {"english", BuildVersionBlock(English)},
                                                                 {"empty", BuildVersionBlock({})}};
     for (const auto& [Name, Block] : Blocks) {
-        Folder.Write("block-" + Name, Tagged(0, Block));
-        Folder.Write("file-" + Name, Tagged(1, ElfFileWithSection(".veyl_version", Block)));
+        Seeds.Put(Target, "block-" + Name, Tagged(0, Block));
+        Seeds.Put(Target, "file-" + Name, Tagged(1, ElfFileWithSection(".veyl_version", Block)));
     }
-    Folder.Write("file-of-another-section", Tagged(1, ElfFileWithSection(".data", Module)));
+    Seeds.Put(Target, "file-of-another-section", Tagged(1, ElfFileWithSection(".data", Module)));
 }
 
 // ---- toplist_reply
 
-void WriteTopListReplies(const fs::path& Root) {
-    const TSeedFolder Folder(Root, "toplist_reply");
+void WriteTopListReplies(TSeedFolder& Seeds) {
+    const std::string Target = "toplist_reply";
     const TDdzRankingDay Day = "2024-05-01";
     TDdzSqliteRecords Records(":memory:");
     const auto Play = [&](std::int64_t UserID, const std::string& Name, std::int64_t Change) {
@@ -266,12 +248,15 @@ void WriteTopListReplies(const fs::path& Root) {
     Play(101, "甲", 30);
     Play(102, "乙|;,", -12);
     Play(103, "丙\t丁", 45);
-    Folder.Write("ranked", TDdzTopListReply::Build(Records, 101, Day, TDdzTopListReply::DailyPrizes()));
-    Folder.Write("unranked", TDdzTopListReply::Build(Records, 999, Day, {{1, "100游戏豆"}}));
-    Folder.Write("empty-day", TDdzTopListReply::Build(Records, 101, "2024-05-02", {}));
+    Seeds.Put(Target, "ranked",
+              SeedBytesOf(TDdzTopListReply::Build(Records, 101, Day, TDdzTopListReply::DailyPrizes())));
+    Seeds.Put(Target, "unranked",
+              SeedBytesOf(TDdzTopListReply::Build(Records, 999, Day, {{1, "100游戏豆"}})));
+    Seeds.Put(Target, "empty-day", SeedBytesOf(TDdzTopListReply::Build(Records, 101, "2024-05-02", {})));
     for (std::int64_t Player = 1; Player <= 55; ++Player)
         Play(1000 + Player, "p" + std::to_string(Player), Player);
-    Folder.Write("full", TDdzTopListReply::Build(Records, 1001, Day, TDdzTopListReply::DailyPrizes()));
+    Seeds.Put(Target, "full",
+              SeedBytesOf(TDdzTopListReply::Build(Records, 1001, Day, TDdzTopListReply::DailyPrizes())));
 }
 
 } // namespace
@@ -282,12 +267,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const fs::path Root = argv[1];
+        TSeedFolder Seeds(argv[1]);
         const std::vector<TBytes> Game = RecordRoomGames(S::OwnID, S::OwnSeat, 1, 7);
-        WritePluginFrames(Root, Game);
-        WriteGameMessages(Root, Game);
-        WriteVersionBlocks(Root);
-        WriteTopListReplies(Root);
+        WritePluginFrames(Seeds, Game);
+        WriteGameMessages(Seeds, Game);
+        WriteVersionBlocks(Seeds);
+        WriteTopListReplies(Seeds);
         return 0;
     } catch (const std::exception& E) {
         std::fprintf(stderr, "write_seeds_plugin: %s\n", E.what());

@@ -1,25 +1,18 @@
 // Fuzz target: the hashed INI store. The input is an INI file (GBK) as the picture layout arrives from a
 // pack. The target lists the sections and keys, reads every entry of the first sections, then edits them:
 // a written value must read back at once; deleting keys and erasing sections must leave a usable store.
+#include "common/FuzzCheck.h"
 #include "resources/PluginMemIniFile.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 // Bounds the work per input: every edit rebuilds a hash of the section.
 constexpr std::size_t CProbedSections = 8;
 constexpr std::size_t CProbedKeys = 8;
-
-void Require(bool Condition, const char* What) {
-    if (Condition) return;
-    std::fprintf(stderr, "hashed INI store: %s\n", What);
-    std::abort();
-}
 
 void ReadSectionEntries(const TPluginMemIniFile& Ini, const std::string& Section) {
     for (const std::string& Key : Ini.ReadSection(Section))
@@ -32,7 +25,7 @@ void EditSection(TPluginMemIniFile& Ini, const std::string& Section) {
     Keys.resize(std::min(Keys.size(), CProbedKeys));
     for (const std::string& Key : Keys) {
         Ini.WriteString(Section, Key, "written");
-        Require(Ini.ReadString(Section, Key, "") == "written", "a written value does not read back");
+        FuzzCheck(Ini.ReadString(Section, Key, "") == "written", "a written value does not read back");
     }
     for (const std::string& Key : Keys)
         Ini.DeleteKey(Section, Key);
@@ -53,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     for (const std::string& Section : Sections)
         Ini.EraseSection(Section);
     Ini.WriteString("Fuzz", "Key", "value");
-    Require(Ini.ReadString("Fuzz", "Key", "") == "value", "a new section does not read back");
+    FuzzCheck(Ini.ReadString("Fuzz", "Key", "") == "value", "a new section does not read back");
     return 0;
 }

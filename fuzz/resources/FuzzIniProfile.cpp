@@ -5,6 +5,7 @@
 // times slower): a value set must read back from the document's new bytes, and an erased section must be
 // gone from them.
 #include "base/GbkText.h"
+#include "common/FuzzCheck.h"
 #include "platform/IniDocument.h"
 #include "platform/IniFile.h"
 #include "resources/FuzzScratch.h"
@@ -12,20 +13,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 // Bounds the work per input: every read of the profile API parses the whole file again.
 constexpr std::size_t CProbedSections = 3;
 constexpr std::size_t CProbedKeys = 3;
-
-void Require(bool Condition, const char* What) {
-    if (Condition) return;
-    std::fprintf(stderr, "INI profile file: %s\n", What);
-    std::abort();
-}
 
 std::string SameBytes(std::string_view Text) {
     return std::string(Text);
@@ -41,11 +34,11 @@ std::vector<std::string> FirstSections(const TIniFile& Ini) {
     std::vector<std::string> Sections = Ini.ReadSections();
     Sections.resize(std::min(Sections.size(), CProbedSections));
     for (const std::string& Section : Sections) {
-        Require(Ini.SectionExists(Section), "a listed section does not exist");
+        FuzzCheck(Ini.SectionExists(Section), "a listed section does not exist");
         std::vector<std::string> Keys = Ini.ReadSection(Section);
         Keys.resize(std::min(Keys.size(), CProbedKeys));
         for (const std::string& Key : Keys) {
-            Require(Ini.ValueExists(Section, Key), "a listed key has no value");
+            FuzzCheck(Ini.ValueExists(Section, Key), "a listed key has no value");
             Ini.ReadString(Section, Key, "");
             Ini.ReadInteger(Section, Key, -1);
         }
@@ -56,14 +49,14 @@ std::vector<std::string> FirstSections(const TIniFile& Ini) {
 void Edit(std::string_view File, TIniEncoding Encoding, const std::vector<std::string>& Sections) {
     TIniDocument Document = Parse(File, Encoding);
     Document.Set("Fuzz", "Key", " value ");
-    Require(Parse(Document.Bytes(), Encoding).Find("Fuzz", "Key") == "value",
-            "a written value does not read back");
+    FuzzCheck(Parse(Document.Bytes(), Encoding).Find("Fuzz", "Key") == "value",
+              "a written value does not read back");
     if (Sections.empty()) return;
     const std::string& First = Sections.front();
     const std::vector<std::string> Keys = Document.Keys(First);
     if (!Keys.empty()) Document.DeleteKey(First, Keys.front());
     Document.EraseSection(First);
-    Require(!Parse(Document.Bytes(), Encoding).HasSection(First), "an erased section is still there");
+    FuzzCheck(!Parse(Document.Bytes(), Encoding).HasSection(First), "an erased section is still there");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // size far beyond what the decoders accept.
 #pragma once
 
-#include "resources/SeedFolder.h"
+#include "common/SeedFolder.h"
 #include "skin-builder/SkinPictureSet.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // The seed writers of write_seeds_resources, one per group of targets, and the layout texts they share.
 #pragma once
 
-#include "resources/SeedFolder.h"
+#include "common/SeedFolder.h"
 #include "resources/TemplatePicConfigST.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "server/DeckLedger.h"
 
-#include "server/FuzzCheck.h"
+#include "common/FuzzCheck.h"
 
 #include <array>
 #include <cstddef>

@@ -1,11 +1,11 @@
 // client_frames: one frame from a table, read as the room reads the frames of TServerFuzzInput::OwnUserID,
 // and what the room does next with it: game data is decoded as a decision, and a chat or shout text is
 // written again into the frame that relays it, which must be no longer than the frame it came in.
+#include "common/FuzzCheck.h"
 #include "frames/PluginFrame.h"
 #include "frames/PluginFrameWriter.h"
 #include "room/DdzClientFrame.h"
 #include "rules/DdzMessage.h"
-#include "server/FuzzCheck.h"
 #include "server/ServerFuzzInput.h"
 
 #include <cstddef>

@@ -2,10 +2,10 @@
 // (DecisionScript.h) sets the rule switches and sends quest messages from any seat, in or out of turn,
 // with the clock moving between them. After each step the ledger checks the answers and the table's
 // state, and a decision the table refused (no answer) must have changed nothing.
+#include "common/FuzzCheck.h"
 #include "gamemodel/TemplateGameWriter.h"
 #include "server/DecisionScript.h"
 #include "server/DeckLedger.h"
-#include "server/FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>

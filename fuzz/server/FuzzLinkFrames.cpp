@@ -2,10 +2,10 @@
 // first input byte draws, as a socket hands it what each read brought. Both must give the same bodies and
 // break at the same point, and between reads the decoder holds less than one whole frame. Each body goes
 // on to both decoders of the link codec.
+#include "common/FuzzCheck.h"
 #include "link/DdzLinkError.h"
 #include "link/DdzLinkFrame.h"
 #include "link/DdzLinkFrameDecoder.h"
-#include "server/FuzzCheck.h"
 #include "server/LinkBodyChecks.h"
 
 #include <algorithm>

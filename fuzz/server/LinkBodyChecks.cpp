@@ -1,10 +1,10 @@
 #include "server/LinkBodyChecks.h"
 
 #include "base/ByteStream.h"
+#include "common/FuzzCheck.h"
 #include "link/DdzLinkCodec.h"
 #include "link/DdzLinkError.h"
 #include "link/DdzLinkFrame.h"
-#include "server/FuzzCheck.h"
 
 #include <algorithm>
 #include <optional>

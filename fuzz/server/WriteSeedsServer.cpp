@@ -2,6 +2,7 @@
 // Every input comes from our own writers: the link codec and framing, TPluginFrameWriter, the game writer,
 // and computer players playing whole games for real decisions.
 #include "bots/DdzBotPlayer.h"
+#include "common/SeedFolder.h"
 #include "frames/PluginFrame.h"
 #include "frames/PluginFrameWriter.h"
 #include "frames/PluginUserInfo.h"
@@ -15,8 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,7 +25,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using TBytes = std::vector<std::uint8_t>;
 using TSeeds = std::vector<std::pair<std::string, TBytes>>;
 using W = TPluginFrameWriter;
@@ -248,13 +246,9 @@ TSeeds LinkFrames(const TRecordedGame& Game) {
     };
 }
 
-void Write(const fs::path& Folder, const TSeeds& Seeds) {
-    fs::create_directories(Folder);
-    for (const auto& [Name, Bytes] : Seeds) {
-        std::ofstream File(Folder / Name, std::ios::binary | std::ios::trunc);
-        File.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
-        if (!File) throw std::runtime_error("cannot write " + (Folder / Name).string());
-    }
+void Write(TSeedFolder& Folder, const std::string& Target, const TSeeds& Seeds) {
+    for (const auto& [Name, Bytes] : Seeds)
+        Folder.Put(Target, Name, Bytes);
 }
 
 } // namespace
@@ -265,12 +259,12 @@ int main(int Argc, char** Argv) {
         return 2;
     }
     try {
-        const fs::path Out = Argv[1];
+        TSeedFolder Out(Argv[1]);
         const TRecordedGame Game = BotGame(4);
-        Write(Out / "link_frames", LinkFrames(Game));
-        Write(Out / "link_codec", LinkCodec(Game));
-        Write(Out / "client_frames", ClientFrames(Game));
-        Write(Out / "decisions", Decisions());
+        Write(Out, "link_frames", LinkFrames(Game));
+        Write(Out, "link_codec", LinkCodec(Game));
+        Write(Out, "client_frames", ClientFrames(Game));
+        Write(Out, "decisions", Decisions());
     } catch (const std::exception& Error) {
         std::fprintf(stderr, "write_seeds_server: %s\n", Error.what());
         return 1;

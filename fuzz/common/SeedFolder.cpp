@@ -1,4 +1,4 @@
-#include "resources/SeedFolder.h"
+#include "common/SeedFolder.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,5 +1,5 @@
-// Where write_seeds_resources puts its seeds: OUTDIR/<target>/<name>. A target's folder is emptied on its
-// first seed, so that a run leaves exactly the seeds of this program.
+// Where a seed writer (write_seeds_<folder>) puts its seeds: OUTDIR/<target>/<name>. A target's folder is
+// emptied on its first seed, so that a run leaves exactly the seeds of this program.
 #pragma once
 
 #include <cstdint>
