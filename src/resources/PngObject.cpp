@@ -25,7 +25,8 @@ void TPngObject::LoadFromStream(TMemoryStream& Stream) {
     std::unique_ptr<png_image, TPngImageFree> Guard(&Image); // frees the decoder state on every path
     if (!png_image_begin_read_from_memory(&Image, Stream.Memory() + Start, Stream.Size() - Start))
         RaiseInvalidPng(Image);
-    if (Image.width > CMaxSide || Image.height > CMaxSide) {
+    if (Image.width > CMaxSide || Image.height > CMaxSide ||
+        std::int64_t(Image.width) * Image.height > CMaxPixels) {
         throw std::runtime_error("Invalid PNG image: " + std::to_string(Image.width) + " x " +
                                  std::to_string(Image.height) + " pixels is too large");
     }

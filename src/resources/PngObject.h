@@ -12,7 +12,8 @@
 class TPngObject {
 public:
     // Decodes the PNG file that runs from the stream's position to its end. A stream that is not a PNG
-    // file, or whose picture is larger than CMaxSide pixels in either direction, raises std::runtime_error.
+    // file, or whose picture is larger than CMaxSide pixels in either direction or than CMaxPixels in all,
+    // raises std::runtime_error.
     void LoadFromStream(TMemoryStream& Stream);
 
     int Width() const { return FImage.width(); }
@@ -23,6 +24,9 @@ public:
     QImage& Image() { return FImage; }
 
     static constexpr int CMaxSide = 16384;
+    // A few kilobytes of well-compressed rows may claim a gigabyte of pixels. The longest strips of a skin
+    // (16384 x 1400) stay well below this.
+    static constexpr std::int64_t CMaxPixels = 8192 * 4096;
 
 private:
     QImage FImage;

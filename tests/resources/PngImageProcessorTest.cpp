@@ -163,6 +163,32 @@ TEST(CreateBlankPng, RejectsSizesOutsideTheDecodableRange) {
         EXPECT_THROW(CreateBlankPng(Width, Height, Result), std::logic_error) << Width << "x" << Height;
 }
 
+// A valid one-pixel file whose header is changed to claim Width x Height (the header's check sum made to
+// match): only the claim can stop the decoder from setting aside room for every pixel.
+TEST(PngObject, RefusesAClaimedSizeBeyondTheLimitsBeforeDecoding) {
+    for (const auto& [Width, Height] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+             {16384, 16384}, {16384, 2049}, {TPngObject::CMaxSide + 1, 1}, {1, TPngObject::CMaxSide + 1}}) {
+        TMemoryStream Stream;
+        WriteBlankPng(1, 1, Stream);
+        std::uint8_t* Header = Stream.Memory() + 8; // length, "IHDR", 13 bytes of fields, check sum
+        for (int Byte = 0; Byte < 4; ++Byte) {
+            Header[8 + Byte] = std::uint8_t(Width >> (24 - 8 * Byte));
+            Header[12 + Byte] = std::uint8_t(Height >> (24 - 8 * Byte));
+        }
+        const std::uint32_t Sum = std::uint32_t(crc32(0, Header + 4, 17));
+        for (int Byte = 0; Byte < 4; ++Byte)
+            Header[21 + Byte] = std::uint8_t(Sum >> (24 - 8 * Byte));
+        Stream.SetPosition(0);
+        TPngObject Picture;
+        try {
+            Picture.LoadFromStream(Stream);
+            ADD_FAILURE() << Width << " x " << Height << " decoded";
+        } catch (const std::runtime_error& Error) {
+            EXPECT_NE(std::string(Error.what()).find("too large"), std::string::npos) << Error.what();
+        }
+    }
+}
+
 TEST(DrawPngOnPng, CopiesTheSourceCornerThatTheOffsetSelects) {
     TPngObject Dest = Blank(4, 4);
     DrawPngOnPng(Dest, Coordinates(10, 10), QRect(0, 0, 4, 4), QPoint(6, 6));
