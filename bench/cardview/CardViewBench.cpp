@@ -9,6 +9,7 @@
 #include "cardview/RedSkin.h"
 #include "cardview/TemplateUserCard.h"
 #include "game/TemplateGameClient.h"
+#include "platform/SkinFontSubstitution.h"
 #include "resources/TemplateImageResMgr.h"
 #include "resources/TemplatePicConfigMgr.h"
 #include "support/PluginThreadTimerMgr.h"
@@ -129,6 +130,7 @@ int main(int Argc, char** Argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::string FramePath = TakeFramePath(Argc, Argv);
     QApplication App(Argc, Argv);
+    InstallSkinFontSubstitution();
     if (!FramePath.empty()) {
         TTableInPlay Table;
         QImage Frame(Table.Client.size(), QImage::Format_ARGB32_Premultiplied);

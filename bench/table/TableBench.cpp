@@ -21,6 +21,7 @@
 #include "controls/TemplateTimerNumber.h"
 #include "game/TemplateGameClient.h"
 #include "platform/MciCommand.h"
+#include "platform/SkinFontSubstitution.h"
 #include "resources/TemplateImageResMgr.h"
 #include "resources/TemplatePicConfigMgr.h"
 #include "resources/TemplateUserConfigMgr.h"
@@ -249,6 +250,7 @@ int main(int Argc, char** Argv) {
     if (const std::string Seconds = TakeOption(Argc, Argv, "idle-seconds"); !Seconds.empty())
         IdleSeconds = std::max(std::atoi(Seconds.c_str()), 1);
     QApplication App(Argc, Argv);
+    InstallSkinFontSubstitution();
     SetMciBackend(std::make_shared<TRecordingMciBackend>());
     if (!FramePath.empty()) {
         std::string Error;

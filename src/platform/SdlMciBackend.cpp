@@ -1,9 +1,12 @@
 #include "platform/SdlMciBackend.h"
 
+#include "platform/QuietAlsaErrors.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -26,17 +29,27 @@ TSdlMciBackend::~TSdlMciBackend() {
 
 bool TSdlMciBackend::OpenAudio() {
     if (FAudio == TAudioState::Closed) {
-        FAudio = TAudioState::Failed; // tried once; a machine without sound stays quiet
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        FAudio = TAudioState::Failed; // tried once: a machine without sound says so once and stays quiet
+        if (!StartMixer()) {
+            std::fprintf(stderr, "sounds are off: %s\n", SDL_GetError());
             return false;
         }
         FAudio = TAudioState::Open;
     }
     return FAudio == TAudioState::Open;
+}
+
+bool TSdlMciBackend::StartMixer() {
+    // The reason of a failure is SDL's error text; what the sound library prints on the way is dropped.
+    const TQuietAlsaErrors Quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0) return true;
+    const std::string Reason = SDL_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetError("%s", Reason.c_str());
+    return false;
 }
 
 int TSdlMciBackend::TakeChannel() {

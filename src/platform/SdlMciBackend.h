@@ -1,6 +1,7 @@
 // The sound backend of the multimedia command strings: SDL2_mixer, one mixer channel per alias so that
-// sounds overlap. The audio device is opened at the first open command; when it cannot be opened every
-// open fails quietly. Any file type the mixer decodes (wav, mp3, ogg) can be opened.
+// sounds overlap. The audio device is opened at the first open command; when it cannot be opened, one line
+// on standard error says that sounds are off and why, and from then on every open fails quietly. Any file
+// type the mixer decodes (wav, mp3, ogg) can be opened.
 #pragma once
 
 #include "platform/MciCommand.h"
@@ -34,6 +35,7 @@ private:
     enum class TAudioState { Closed, Open, Failed };
 
     bool OpenAudio();
+    bool StartMixer(); // false with SDL's error text set
     int TakeChannel();
     void Release(const TSound& Sound);
     const TSound* Find(const std::string& Alias) const;
