@@ -3,6 +3,7 @@
 #include "base/ByteStream.h"
 #include "base/GbkText.h"
 #include "frames/PluginFrame.h"
+#include "narration/GameResultFrame.h"
 
 #include <cstdio>
 
@@ -87,4 +88,16 @@ std::string DescribeFrame(std::int64_t Target, const std::vector<std::uint8_t>& 
     } catch (const EReadError&) {
     }
     return "frame [" + Hex(Frame.data(), Frame.size()) + "]" + To;
+}
+
+std::optional<std::string> DescribeResultFrame(std::span<const std::uint8_t> Frame) {
+    const auto Entries = ReadGameResultFrame(Frame);
+    if (!Entries) return std::nullopt;
+    std::string Line = "server result:";
+    for (std::size_t I = 0; I < Entries->size(); ++I) {
+        const TPluginResultEntry& Entry = (*Entries)[I];
+        Line += (I ? ", " : " ") + std::to_string(Entry.UserID) + " " + std::to_string(Entry.ScoreChange) +
+                " " + std::to_string(Entry.BeanChange);
+    }
+    return Line;
 }

@@ -1,6 +1,9 @@
 #include "lobby/LobbyOptions.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -17,20 +20,39 @@ bool IsTopListAddress(const std::string& Text) {
     return false;
 }
 
+// The replay speed: a decimal number greater than 0.
+double SpeedOf(const std::string& Text) {
+    double Value = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Error != std::errc() || End != Text.data() + Text.size() || !std::isfinite(Value) || Value <= 0)
+        throw ECommandLineError("--speed: not a number greater than 0: " + Text);
+    return Value;
+}
+
+const std::string& NotEmpty(const std::string& Name, const std::string& Value) {
+    if (Value.empty()) throw ECommandLineError(Name + ": a file is needed");
+    return Value;
+}
+
 } // namespace
 
 TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
     TLobbyOptions Options;
     std::string OwnServerOption; // the last option that sets up the own server
+    bool SpeedGiven = false;
     for (std::size_t I = 0; I < Arguments.size(); ++I) {
         const std::string& Name = Arguments[I];
-        if (Name == "--help") throw ECommandLineError("");
+        if (Name == "--help") throw ECommandLineHelp();
         if (Name == "--watch") {
             Options.Watch = true;
             continue;
         }
         if (Name == "--autoplay") {
             Options.AutoPlay = true;
+            continue;
+        }
+        if (Name == "--verbose") {
+            Options.Verbose = true;
             continue;
         }
         if (I + 1 == Arguments.size()) throw ECommandLineError(Name + ": a value is missing");
@@ -61,6 +83,17 @@ TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
         } else if (Name == "--http-port") {
             Options.HttpPort = CommandLineNumber<std::uint16_t>(Name, Value, 0, 65535);
             OwnServerOption = Name;
+        } else if (Name == "--seed") {
+            Options.Seed =
+                CommandLineNumber<std::uint32_t>(Name, Value, 0, std::numeric_limits<std::uint32_t>::max());
+            OwnServerOption = Name;
+        } else if (Name == "--record") {
+            Options.RecordFile = NotEmpty(Name, Value);
+        } else if (Name == "--replay") {
+            Options.ReplayFile = NotEmpty(Name, Value);
+        } else if (Name == "--speed") {
+            Options.Speed = SpeedOf(Value);
+            SpeedGiven = true;
         } else if (Name == "--toplist") {
             if (!IsTopListAddress(Value))
                 throw ECommandLineError("--toplist: an http:// or https:// address without a query expected");
@@ -73,5 +106,17 @@ TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
         throw ECommandLineError(OwnServerOption + ": only for the lobby's own server, not with --server");
     if (!Options.ServerHost && Options.TopListURL)
         throw ECommandLineError("--toplist: only with --server; the own server's list is found by itself");
+    if (SpeedGiven && !Options.ReplayFile) throw ECommandLineError("--speed: only with --replay");
+    if (Options.ReplayFile) {
+        const auto Refuse = [](const std::string& Option) {
+            throw ECommandLineError(Option +
+                                    ": not with --replay, which plays no server and no game of its own");
+        };
+        if (Options.ServerHost) Refuse("--server");
+        if (!OwnServerOption.empty()) Refuse(OwnServerOption);
+        if (Options.RecordFile) Refuse("--record");
+        if (Options.Watch) Refuse("--watch");
+        if (Options.AutoPlay) Refuse("--autoplay");
+    }
     return Options;
 }

@@ -1,35 +1,15 @@
 #include "lobby/LobbyTable.h"
 
-#include "base/ByteStream.h"
 #include "base/GbkText.h"
 #include "frames/PluginFrame.h"
-#include "frames/PluginResultEntry.h"
 #include "hosting/FrameDescription.h"
+#include "narration/TextLines.h"
 
 #include <QCoreApplication>
 
 #include <unistd.h>
 
 namespace {
-
-// The server's settlement of a game as one line: "server result: ID CHANGE BEANCHANGE, ...".
-std::optional<std::string> DescribeResult(std::span<const std::uint8_t> Frame) {
-    if (Frame.empty() || Frame[0] != TPluginFrame::GameResultMain) return std::nullopt;
-    try {
-        TByteReader Reader(Frame.data(), Frame.size());
-        Reader.Skip(2);
-        const auto Count = Reader.Read<std::int32_t>();
-        std::string Line = "server result:";
-        for (std::int32_t I = 0; I < Count && I < std::int32_t(TPluginFrame::MaxUsers); ++I) {
-            const auto Entry = Reader.Read<TPluginResultEntry>();
-            Line += (I ? ", " : " ") + std::to_string(Entry.UserID) + " " +
-                    std::to_string(Entry.ScoreChange) + " " + std::to_string(Entry.BeanChange);
-        }
-        return Line;
-    } catch (const EReadError&) {
-        return std::nullopt;
-    }
-}
 
 bool IsGameEnd(std::span<const std::uint8_t> Frame) {
     return Frame.size() >= TPluginFrame::TableHeader && Frame[0] == TPluginFrame::TableMain &&
@@ -39,17 +19,23 @@ bool IsGameEnd(std::span<const std::uint8_t> Frame) {
 } // namespace
 
 TLobbyTable::TLobbyTable(TPluginModule& Module, THostLink& Link, const TLobbyOptions& Options, TPrint Print,
-                         TFinished Finished)
+                         TFinished Finished, const std::string& HostFolder)
     : FModule(Module), FLink(Link), FOptions(Options), FPrint(std::move(Print)),
-      FFinished(std::move(Finished)), FHost(new TRecordingHost),
-      FFaces(QCoreApplication::applicationDirPath().toStdString() + "/Face") {
-    FHost->Folder = QCoreApplication::applicationDirPath().toStdString();
+      FFinished(std::move(Finished)), FHost(new TRecordingHost), FFaces(HostFolder + "/Face"),
+      FNarrator(Options.UserID) {
+    FHost->Folder = HostFolder;
     FHost->FaceImages = &FFaces;
     FHost->OnFrame = [this](const TRecordingHost::TSentFrame& Frame) {
-        FPrint("<- " + DescribeFrame(Frame.Target, Frame.Data));
+        if (FOptions.Verbose) FPrint("<- " + DescribeFrame(Frame.Target, Frame.Data));
+        PrintLines(FNarrator.Sent(Frame.Data));
         if (FLink.Connected()) FLink.SendFrame(Frame.Target, Frame.Data);
     };
-    FHost->OnText = [this](const std::string& Text) { FPrint("filter: " + Text); };
+    // The texts the table shows in its chat box, whose line breaks are bare carriage returns.
+    FHost->OnText = [this](const std::string& Text) {
+        if (!FOptions.Verbose) return;
+        for (const std::string& Line : TextLines(Text))
+            FPrint("filter: " + Line);
+    };
     FLink.OnLoginAnswer = [this](const TDdzLoginAnswer& Answer) { OnLoginAnswer(Answer); };
     FLink.OnFrame = [this](std::span<const std::uint8_t> Frame) { OnFrame(Frame); };
     FLink.OnClosed = [this](const std::string& Reason) { OnLinkClosed(Reason); };
@@ -62,6 +48,10 @@ TLobbyTable::~TLobbyTable() {
     FPollTimer.stop();
     if (FPlugin) FModule.ReleasePlugin(FPlugin);
     FHost->Release();
+}
+
+std::string TLobbyTable::ProgramFolder() {
+    return QCoreApplication::applicationDirPath().toStdString();
 }
 
 void TLobbyTable::Start() {
@@ -120,7 +110,9 @@ void TLobbyTable::StartPlugin() {
 
 void TLobbyTable::OnFrame(std::span<const std::uint8_t> Frame) {
     if (!FPlugin || FExitCode) return;
-    if (const auto Result = DescribeResult(Frame)) FPrint(*Result);
+    if (FOptions.Verbose)
+        if (const auto Result = DescribeResultFrame(Frame)) FPrint(*Result);
+    PrintLines(FNarrator.Received(Frame));
     OleCheck(FPlugin->DoCommand(static_cast<std::int32_t>(Frame.size()), Frame.data()));
     if (FAutoPlayer)
         for (const auto& Answer : FAutoPlayer->Follow(Frame))
@@ -132,11 +124,16 @@ void TLobbyTable::OnFrame(std::span<const std::uint8_t> Frame) {
 }
 
 void TLobbyTable::OnLinkClosed(const std::string& Reason) {
-    if (!FExitCode) {
+    if (FExitCode) {
+        Finish();
+    } else if (FOptions.ReplayFile) {
+        FPrint("the replay is over: " + Reason);
+        // On a display the table stays for the player to look at until he closes it.
+        if (!FOptions.StayAfterReplay) Leave(0);
+    } else {
         FPrint("the server ended the link: " + Reason);
         Leave(1);
     }
-    Finish();
 }
 
 void TLobbyTable::Leave(int ExitCode) {
@@ -147,6 +144,11 @@ void TLobbyTable::Leave(int ExitCode) {
         FLink.Close(); // the leave frames still reach the server; OnLinkClosed follows
     else
         Finish();
+}
+
+void TLobbyTable::PrintLines(const TTableNarrator::TLines& Lines) {
+    for (const std::string& Line : Lines)
+        FPrint(Line);
 }
 
 void TLobbyTable::Finish() {

@@ -2,6 +2,8 @@
 // the server accepts him, and from then on the lobby relays: every frame the server sends goes to the
 // table, every frame the table sends goes to the server. The link is polled from the Qt event loop, so the
 // table is never called back from inside its own call. With auto play the computer answers for the player.
+// What happens at the table is printed as a player reads it (TTableNarrator); verbose, the trace of the
+// frames the table sends and the server's raw results besides.
 #pragma once
 
 #include "autoplay/HostAutoPlayer.h"
@@ -10,6 +12,7 @@
 #include "hosting/RecordingHost.h"
 #include "hostlink/HostLink.h"
 #include "lobby/LobbyOptions.h"
+#include "narration/TableNarrator.h"
 
 #include <QTimer>
 
@@ -23,14 +26,17 @@ public:
     // Called once at the end, with the lobby's exit code.
     using TFinished = std::function<void(int ExitCode)>;
 
+    // HostFolder holds the Face folder the host lends the table; by default the program's own folder.
     TLobbyTable(TPluginModule& Module, THostLink& Link, const TLobbyOptions& Options, TPrint Print,
-                TFinished Finished);
+                TFinished Finished, const std::string& HostFolder = ProgramFolder());
     ~TLobbyTable();
     TLobbyTable(const TLobbyTable&) = delete;
     TLobbyTable& operator=(const TLobbyTable&) = delete;
 
     // Logs in and starts polling the link.
     void Start();
+
+    static std::string ProgramFolder();
 
 private:
     void Poll();
@@ -42,6 +48,7 @@ private:
     // Closes the module's table (its leave frames still go out), then the link.
     void Leave(int ExitCode);
     void Finish();
+    void PrintLines(const TTableNarrator::TLines& Lines);
 
     TPluginModule& FModule;
     THostLink& FLink;
@@ -49,7 +56,8 @@ private:
     TPrint FPrint;
     TFinished FFinished;
     TRecordingHost* FHost;
-    TPictureFaceList FFaces; // what the host lends the table: the faces in the Face folder beside the lobby
+    TPictureFaceList FFaces; // what the host lends the table: the faces in the host folder's Face folder
+    TTableNarrator FNarrator;
     IPluginInterface50* FPlugin = nullptr;
     std::optional<THostAutoPlayer> FAutoPlayer;
     QTimer FPollTimer;

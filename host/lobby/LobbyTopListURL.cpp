@@ -2,12 +2,14 @@
 
 #include "platform/Com.h"
 #include "platform/IniFile.h"
+#include "platform/SettingsFolder.h"
 
 #include <filesystem>
 
 std::string TableOptionFile(const TPluginModule& Module) {
-    const std::filesystem::path Folder = std::filesystem::canonical(Module.FileName()).parent_path();
-    return (Folder / (GUIDToString(Module.ClassID()) + ".ini")).string();
+    const std::string Folder = std::filesystem::canonical(Module.FileName()).parent_path().string() + "/";
+    const std::string FileName = GUIDToString(Module.ClassID()) + ".ini";
+    return SettingsFolderFor(Folder, FileName) + FileName;
 }
 
 void WriteTableTopListURL(const TPluginModule& Module, const std::string& Url) {

@@ -1,6 +1,6 @@
 // The table reads the address of its top list from its option file, "{class id}.ini" in the folder the
-// module was loaded from (key "TopList" of section "URL"); the lobby writes it there before the table
-// starts.
+// module was loaded from, or in the player's own where he may not write there (key "TopList" of section
+// "URL"); the lobby writes it there before the table starts.
 #pragma once
 
 #include "hosting/PluginModule.h"

@@ -25,6 +25,9 @@ struct TDdzServerOptions {
     static constexpr const char* Usage =
         "usage: ddz-server [--port N] [--address A] [--bots] [--tables N] [--seed N] [--think MS]\n"
         "                  [--db FILE|postgresql://...] [--http-port N] [--frame-timeout-ms MS]";
+    // The whole story for --help: the options with their defaults, how the server stops, what it writes
+    // where, and its exit codes.
+    static std::string Help();
     // Without --bots the empty seats stay empty. Raises ECommandLineError for a line it cannot use.
     static TDdzServerOptions Parse(const std::vector<std::string>& Arguments);
 

@@ -1,8 +1,11 @@
 // ddz-server: the reference game server on its own. It keeps the players' records in a SQLite file or a
 // PostgreSQL database, listens for lobby hosts on TCP, answers the day's top list over HTTP when given a
-// port for it, prints where it listens, and runs until it is interrupted. A store it cannot open stops it
-// at the start. Every connection takes a file descriptor: the soft limit on them is raised to the hard one.
+// port for it, says where it listens, and runs until SIGTERM or SIGINT stops it cleanly (TDdzServerStop).
+// A store it cannot open stops it at the start. Every connection takes a file descriptor: the soft limit on
+// them is raised to the hard one. `ddz-server --help` tells the options, the log and the exit codes.
+#include "app/DdzServerLog.h"
 #include "app/DdzServerOptions.h"
+#include "app/DdzServerStop.h"
 #include "link/DdzFileLimit.h"
 #include "link/DdzTcpServer.h"
 #include "records/DdzPostgresAddress.h"
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -34,26 +38,33 @@ std::string RecordsLocation(const TDdzServerOptions& Options) {
     return File;
 }
 
-void Say(const std::string& Line) {
+// A line for the programs that start the server, on standard output, and in the log.
+void Announce(const TDdzServerLog& Log, const std::string& Line) {
     std::printf("ddz-server: %s\n", Line.c_str());
     std::fflush(stdout);
+    Log.Info(Line);
 }
 
-} // namespace
+bool AsksForHelp(int argc, char** argv) {
+    for (int I = 1; I < argc; ++I)
+        if (std::strcmp(argv[I], "--help") == 0) return true;
+    return false;
+}
 
-int main(int argc, char** argv) {
-    const std::optional<TDdzServerOptions> Line =
-        ReadCommandLine<TDdzServerOptions>("ddz-server", argc, argv);
-    if (!Line) return 2;
-    const TDdzServerOptions& Options = *Line;
-    try {
-        const std::string Where = RecordsLocation(Options);
-        const std::unique_ptr<TDdzPlayerRecords> Records = OpenDdzRecords(Where);
-        Say("player records in " + TDdzPostgresAddress::HidePassword(Where, Where));
-
+// Runs the server until a signal stops it; Running tells whether it got as far as running.
+void Serve(const TDdzServerOptions& Options, const TDdzServerLog& Log, bool& Running) {
+    const std::string Where = RecordsLocation(Options);
+    const std::string ShownWhere = TDdzPostgresAddress::HidePassword(Where, Where);
+    std::unique_ptr<TDdzPlayerRecords> Records = OpenDdzRecords(Where);
+    Announce(Log, "player records in " + ShownWhere);
+    {
         const std::uint64_t FileLimit = RaiseOpenFileLimit();
         asio::io_context Io(1);
-        TDdzRoom Room(Options.Room, Records.get());
+        TDdzRoomOptions RoomOptions = Options.Room;
+        RoomOptions.OnRecordsFailure = [&Log](const std::string& Message) {
+            Log.Error("player records: " + Message);
+        };
+        TDdzRoom Room(std::move(RoomOptions), Records.get());
         TDdzTcpServer Server(Io, Room, Options.Address, Options.Port,
                              std::chrono::milliseconds(Options.FrameTimeoutMs));
         std::optional<TDdzTopListService> TopList;
@@ -61,22 +72,43 @@ int main(int argc, char** argv) {
             TDdzTopListOptions TopListOptions;
             TopListOptions.Address = Options.Address;
             TopListOptions.Port = *Options.HttpPort;
-            TopListOptions.OnError = [](const std::string& Message) {
-                std::fprintf(stderr, "ddz-server: top list: %s\n", Message.c_str());
+            TopListOptions.OnError = [&Log](const std::string& Message) {
+                Log.Error("top list: " + Message);
             };
             TopList.emplace(*Records, std::move(TopListOptions));
-            Say("top list on " + TopList->Url());
+            Announce(Log, "top list on " + TopList->Url());
         }
-        asio::signal_set Signals(Io, SIGINT, SIGTERM);
-        Signals.async_wait([&Io](const std::error_code&, int) { Io.stop(); });
-        Say("listening on " + Options.Address + ":" + std::to_string(Server.Port()) + " with " +
-            std::to_string(Options.Room.TableCount) + " tables" +
-            (Options.Room.Bots ? ", computer players in empty seats" : "") + ", up to " +
-            std::to_string(FileLimit) + " open files");
+        const TDdzServerStop Stop(Io, Room, Server, Log);
+        Announce(Log, "listening on " + Options.Address + ":" + std::to_string(Server.Port()) + " with " +
+                          std::to_string(Options.Room.TableCount) + " tables" +
+                          (Options.Room.Bots ? ", computer players in empty seats" : "") + ", up to " +
+                          std::to_string(FileLimit) + " open files");
+        Running = true;
         Io.run();
+    } // the top list, the connections left and the room end here, before the records they use
+    Records.reset();
+    Log.Info("player records closed: " + ShownWhere);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (AsksForHelp(argc, argv)) {
+        std::fputs(TDdzServerOptions::Help().c_str(), stdout);
+        return 0;
+    }
+    const std::optional<TDdzServerOptions> Line =
+        ReadCommandLine<TDdzServerOptions>("ddz-server", argc, argv);
+    if (!Line) return 2;
+    const TDdzServerLog Log;
+    bool Running = false;
+    try {
+        Serve(*Line, Log, Running);
+        Log.Info("stopped");
         return 0;
     } catch (const std::exception& Error) {
-        std::fprintf(stderr, "ddz-server: %s\n", Error.what());
+        Log.Error((Running ? "ddz-server stopped on an error: " : "cannot start ddz-server: ") +
+                  std::string(Error.what()));
         return 1;
     }
 }

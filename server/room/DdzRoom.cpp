@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,7 @@ using W = TPluginFrameWriter;
 constexpr std::int64_t FirstPersonID = 10001; // ids up to 10000 are the chat's line kinds
 // What the table says when a shout comes too soon after the last; the room answers an early shout with it.
 const char* const ShoutTooOftenText = "不能频繁发送广播信息!";
+const char* const ClosingText = "服务器正在关闭，请稍后再来";
 
 // The user's record as his host describes him; the table sets his seat.
 STRU_PLUGIN_USERINFO UserInfoOf(const TDdzLogin& Login) {
@@ -29,7 +31,7 @@ STRU_PLUGIN_USERINFO UserInfoOf(const TDdzLogin& Login) {
 } // namespace
 
 TDdzRoom::TDdzRoom(TDdzRoomOptions Options, TDdzPlayerRecords* Records)
-    : FOptions(std::move(Options)), FRecords(Records, FOptions.StartBeans),
+    : FOptions(std::move(Options)), FRecords(Records, FOptions.StartBeans, FOptions.OnRecordsFailure),
       FCrowd(FOptions.ShoutSpreadTicks) {}
 
 const TDdzRoomTable& TDdzRoom::Table(std::int32_t Number) const {
@@ -56,6 +58,7 @@ void TDdzRoom::Opened(TDdzLinkPeer& Peer) {
 // ---- Login
 
 std::optional<std::string> TDdzRoom::RefusalOf(const TDdzLogin& Login) const {
+    if (FClosing) return ClosingText;
     if (Login.UserID < FirstPersonID || Login.UserID >= TDdzRoomUser::FirstBotID) return "用户号无效";
     if (Login.Table < 0 || Login.Table >= TableCount()) return "没有这张桌子";
     if (Login.Seat != TDdzLogin::AnySeat && !IsValidSeat(Login.Seat)) return "没有这个位置";
@@ -167,6 +170,27 @@ void TDdzRoom::Tick(std::uint64_t NowMs) {
         Table->Tick(FNow);
     FCrowd.Tick();
     DropIdleLinks();
+}
+
+std::size_t TDdzRoom::Close() {
+    if (FClosing) return 0;
+    FClosing = true;
+    std::size_t Settled = 0;
+    for (const auto& [Number, Table] : FTables)
+        Settled += Table->Close(FNow) ? 1 : 0;
+    // A link may be closed at once and leave the room while the next is looked at.
+    std::vector<TDdzLinkPeer*> Peers;
+    for (const auto& [Peer, Connection] : FConnections)
+        Peers.push_back(Peer);
+    for (TDdzLinkPeer* Peer : Peers) {
+        const auto Found = FConnections.find(Peer);
+        if (Found == FConnections.end()) continue;
+        if (const TDdzRoomUser* User = Found->second.User.get())
+            User->Deliver(W::TableText(0, TPluginFrame::SystemText, ClosingText));
+        Drop(*Peer, Found->second);
+    }
+    FAwaitingLogin.clear();
+    return Settled;
 }
 
 void TDdzRoom::DropIdleLinks() {

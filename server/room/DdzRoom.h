@@ -3,7 +3,8 @@
 // then enters and plays. Malformed frames are dropped and counted; a link that keeps sending them is
 // closed, and so is a link that does not log in in time. Shouts go to everyone in the room, at most one
 // per interval and person. With lasting player records, a person's score and beans come from his record
-// and every result is written to it. A table costs nothing until someone first asks for it.
+// and every result is written to it. A table costs nothing until someone first asks for it. A room that
+// closes settles its running games, takes no more logins and closes every link.
 #pragma once
 
 #include "link/DdzLinkService.h"
@@ -33,6 +34,12 @@ public:
     void Frame(TDdzLinkPeer& Peer, std::int64_t Target, std::span<const std::uint8_t> Frame) override;
     void Closed(TDdzLinkPeer& Peer) override;
     void Tick(std::uint64_t NowMs) override;
+
+    // The server stops: logins are refused from now on, no game starts, every running game is played out
+    // at once and settled as usual (TDdzRoomTable::Close), and every link is closed once what it was sent
+    // has gone, after a word to its player. Returns the games settled.
+    std::size_t Close();
+    bool Closing() const { return FClosing; }
 
     const TDdzRoomOptions& Options() const { return FOptions; }
     // The room's use of the records, with the failures of the store.
@@ -87,4 +94,5 @@ private:
     // The room's clock counts from its first tick.
     std::optional<std::uint64_t> FStartMs;
     TDdzTable::TTime FNow = 0;
+    bool FClosing = false;
 };

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct TDdzRoomOptions {
@@ -31,4 +32,7 @@ struct TDdzRoomOptions {
     std::size_t ShoutSpreadTicks = 50;
     std::string Bulletin = "欢迎来到斗地主！文明游戏，快乐竞技。";
     TTemplateGameRuleMgr Rules;
+    // Told the store's message each time the lasting player records fail (the room carries on); may be
+    // empty.
+    std::function<void(const std::string& Message)> OnRecordsFailure;
 };

@@ -35,4 +35,5 @@ bool TDdzRoomRecords::Write(const std::vector<TDdzResultLine>& Lines) {
 void TDdzRoomRecords::Fail(const std::exception& Error) {
     ++FFailures;
     FLastFailure = Error.what();
+    if (FOnFailure) FOnFailure(FLastFailure);
 }

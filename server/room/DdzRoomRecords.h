@@ -10,14 +10,19 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TDdzRoomRecords {
 public:
+    using TFailureHandler = std::function<void(const std::string& Message)>;
+
     // Store: none, or the records the room uses (not owned). StartBeans: the beans of a new player.
-    TDdzRoomRecords(TDdzPlayerRecords* Store, std::int64_t StartBeans)
-        : FStore(Store), FStartBeans(StartBeans) {}
+    // OnFailure, when given, hears the store's message of each failure.
+    TDdzRoomRecords(TDdzPlayerRecords* Store, std::int64_t StartBeans, TFailureHandler OnFailure = {})
+        : FStore(Store), FStartBeans(StartBeans), FOnFailure(std::move(OnFailure)) {}
 
     // The person logs in: his record is entered under his nickname, and his score, beans, wins, losses and
     // escapes become the record's. False when the store failed; true without a store.
@@ -35,6 +40,7 @@ private:
 
     TDdzPlayerRecords* FStore;
     std::int64_t FStartBeans;
+    TFailureHandler FOnFailure;
     std::int32_t FFailures = 0;
     std::string FLastFailure;
 };

@@ -2,6 +2,7 @@
 
 #include "frames/PluginFrameWriter.h"
 #include "gamemodel/TemplateGameWriter.h"
+#include "room/DdzComputerIdentity.h"
 #include "rules/DdzScene.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@ namespace {
 
 using W = TPluginFrameWriter;
 
-constexpr const char* ComputerNames[3] = {"电脑甲", "电脑乙", "电脑丙"};
+// A game played out when the server stops takes a few hundred decisions at most.
+constexpr int MaxPlayOutSteps = 5000;
 
 bool IsWaitingForPlayers(std::uint8_t State) {
     return State == TGameState::Idle || State == TGameState::WaitReady || State == TGameState::ShowResult;
@@ -56,21 +58,49 @@ void TDdzRoomTable::RemoveComputerPlayer(std::int32_t Seat) {
     FSeating.Drop(Bot);
 }
 
-void TDdzRoomTable::FillWithComputerPlayers() {
-    if (!FOptions.Bots || !FSeating.HasSeatedPerson() || GameRunning()) return;
-    for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
-        if (FSeating.Holder(Seat)) continue;
-        auto Bot = std::make_unique<TDdzRoomUser>();
-        const std::int64_t ID = TDdzRoomUser::FirstBotID + std::int64_t(FNumber) * 3 + Seat;
-        Bot->Info = MakeUserInfo(ID, std::uint8_t(Seat), 1, "computer" + std::to_string(Seat + 1),
-                                 ComputerNames[Seat]);
-        Bot->Info.Sex = std::uint8_t(Seat % 2);
-        Bot->Info.Face = Bot->Info.FaceIndex = Seat + 1;
-        Bot->Bot = std::make_unique<TDdzBotPlayer>(Seat, FBotSeed++);
-        FSeating.Sit(FSeating.Keep(std::move(Bot)), Seat);
-        Broadcast(W::UserEnter(FSeating.Holder(Seat)->Info));
+void TDdzRoomTable::SeatComputerPlayer(std::int32_t Seat) {
+    std::vector<std::string> Names;
+    std::vector<std::uint16_t> Faces;
+    for (const TDdzRoomUser* Member : FSeating.Members()) {
+        Names.push_back(ShownNickName(Member->Info.NickName));
+        Faces.push_back(Member->Info.Face);
     }
+    const std::uint32_t Seed = FBotSeed++;
+    const TDdzComputerIdentity Identity = TDdzComputerIdentity::Draw(Seed, Names, Faces);
+    auto Bot = std::make_unique<TDdzRoomUser>();
+    const std::int64_t ID = TDdzRoomUser::FirstBotID + std::int64_t(FNumber) * 3 + Seat;
+    Bot->Info =
+        MakeUserInfo(ID, std::uint8_t(Seat), 1, "computer" + std::to_string(Seat + 1), Identity.NickName);
+    Bot->Info.Sex = Identity.Sex;
+    Bot->Info.Face = Identity.Face;
+    Bot->Info.FaceIndex = Identity.Face;
+    Bot->Info.Beans = FOptions.StartBeans;
+    Bot->Bot = std::make_unique<TDdzBotPlayer>(Seat, Seed);
+    FSeating.Sit(FSeating.Keep(std::move(Bot)), Seat);
+    Broadcast(W::UserEnter(FSeating.Holder(Seat)->Info));
+}
+
+void TDdzRoomTable::FillWithComputerPlayers(TTime Now) {
+    if (FClosing || !FOptions.Bots || !FSeating.HasSeatedPerson() || GameRunning()) return;
+    bool Seated = false;
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (!FSeating.Holder(Seat)) {
+            SeatComputerPlayer(Seat);
+            Seated = true;
+        }
+    if (!Seated) return;
     SendSetup();
+    // A table shows a seat's holder from the seat records of the scene: the new ones show at once.
+    for (const TDdzRoomUser* Member : FSeating.Members())
+        SendScene(*Member, Now);
+}
+
+void TDdzRoomTable::FreeNickName(const std::string& NickName) {
+    if (GameRunning()) return;
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (const TDdzRoomUser* Holder = FSeating.Holder(Seat);
+            Holder && Holder->Bot && ShownNickName(Holder->Info.NickName) == NickName)
+            RemoveComputerPlayer(Seat);
 }
 
 // ---- Persons coming and going
@@ -93,6 +123,7 @@ std::unique_ptr<TDdzRoomUser> TDdzRoomTable::TakeBack(std::int64_t UserID) {
 
 void TDdzRoomTable::Enter(TDdzRoomUser& User, TTime Now) {
     if (User.Entered) return;
+    FreeNickName(ShownNickName(User.Info.NickName)); // refilled below
     User.Entered = true;
     User.Deliver(W::Bulletin(FOptions.Bulletin));
     std::vector<STRU_PLUGIN_USERINFO> Records;
@@ -102,7 +133,7 @@ void TDdzRoomTable::Enter(TDdzRoomUser& User, TTime Now) {
     Broadcast(W::UserEnter(User.Info), &User);
     SendSetup();
     SendScene(User, Now);
-    FillWithComputerPlayers();
+    FillWithComputerPlayers(Now);
     StartWaiting(Now);
 }
 
@@ -120,7 +151,7 @@ void TDdzRoomTable::Leave(std::unique_ptr<TDdzRoomUser> User, bool Disconnected,
     User->Entered = false;
     if (WasSeen) Broadcast(W::UserLeave(User->ID()));
     SendSetup();
-    FillWithComputerPlayers();
+    FillWithComputerPlayers(Now);
 }
 
 void TDdzRoomTable::LeaveSeatDuringGame(TDdzRoomUser& User, bool Disconnected, TTime Now) {
@@ -191,7 +222,7 @@ void TDdzRoomTable::RequestSeat(TDdzRoomUser& User, std::uint8_t Seat, bool Seat
         StandUp(User);
     }
     SendSetup();
-    FillWithComputerPlayers();
+    FillWithComputerPlayers(Now);
     StartWaiting(Now);
 }
 
@@ -210,6 +241,7 @@ void TDdzRoomTable::PassUserFlag(const TDdzRoomUser& User, std::int64_t Target, 
 // ---- The game
 
 void TDdzRoomTable::StartWaiting(TTime Now) {
+    if (FClosing) return;
     const bool Stopped = FGame.GameState() == TGameState::Idle ||
                          (FGame.GameState() == TGameState::WaitReady && !FGame.ClockRunning());
     if (!Stopped || !FSeating.HasSeatedPerson()) return;
@@ -218,7 +250,7 @@ void TDdzRoomTable::StartWaiting(TTime Now) {
 }
 
 void TDdzRoomTable::Ready(TDdzRoomUser& User, TTime Now) {
-    if (!User.IsSeated()) return;
+    if (FClosing || !User.IsSeated()) return;
     const std::int32_t Seat = User.Seat();
     if (FGame.Seats()[Seat].ReadyFlag) return;
     const bool WasRunning = GameRunning();
@@ -237,9 +269,36 @@ void TDdzRoomTable::Ready(TDdzRoomUser& User, TTime Now) {
 }
 
 void TDdzRoomTable::Tick(TTime Now) {
+    if (FClosing) return;
     Deliver(FGame.Tick(Now), Now);
     TickComputerPlayers(Now);
     StandUpWhoIsNotReady(Now);
+}
+
+bool TDdzRoomTable::Close(TTime Now) {
+    if (FClosing) return false;
+    FClosing = true;
+    if (!GameRunning()) return false;
+    Broadcast(W::TableText(0, TPluginFrame::SystemText, "服务器即将关闭，本局由系统托管打完并结算"));
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (const TDdzRoomUser* Holder = FSeating.Holder(Seat); Holder && Holder->IsPerson())
+            Deliver(FGame.Abandon(Seat, false, Now), Now);
+    for (int Step = 0; Step < MaxPlayOutSteps && GameRunning(); ++Step) {
+        const bool Bidding = FGame.GameState() == TGameState::Declaring;
+        Now = NextDecisionAt(Now);
+        Deliver(FGame.Tick(Now), Now);
+        TickComputerPlayers(Now);
+        if (Bidding && FGame.GameState() == TGameState::Dealing) return false; // nobody bid
+    }
+    return !GameRunning();
+}
+
+TDdzRoomTable::TTime TDdzRoomTable::NextDecisionAt(TTime Now) const {
+    TTime Next = FGame.ClockRunning() ? std::max(Now, FGame.Deadline()) : Now;
+    for (std::int32_t Seat = 0; Seat < 3; ++Seat)
+        if (const TDdzRoomUser* Holder = FSeating.Holder(Seat); Holder && Holder->Pending)
+            Next = std::min(Next, std::max(Now, Holder->DueAt));
+    return Next;
 }
 
 void TDdzRoomTable::TickComputerPlayers(TTime Now) {
@@ -299,7 +358,7 @@ void TDdzRoomTable::Deliver(const TDdzMessages& Messages, TTime Now) {
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
         if (TDdzRoomUser* Holder = FSeating.Holder(Seat); Holder && Holder->Bot && !Holder->Pending)
             if ((Holder->Pending = Holder->Bot->Decide())) Holder->DueAt = Now + FOptions.BotThinkMs;
-    if (Finished) Settle();
+    if (Finished) Settle(Now);
 }
 
 void TDdzRoomTable::DeliverToSeat(const TDdzMessage& Message, std::span<const std::uint8_t> Frame) const {
@@ -331,7 +390,7 @@ void TDdzRoomTable::SendSetup() const {
     Broadcast(W::GameData(0, W::TableSetupMessage(Setup)));
 }
 
-void TDdzRoomTable::Settle() {
+void TDdzRoomTable::Settle(TTime Now) {
     std::vector<TPluginResultEntry> Entries;
     std::vector<TDdzResultLine> Lines;
     for (std::int32_t Seat = 0; Seat < 3; ++Seat) {
@@ -372,5 +431,5 @@ void TDdzRoomTable::Settle() {
     for (std::int32_t Seat = 0; Seat < 3; ++Seat)
         if (FSeating.Holder(Seat)) FGame.Seats()[Seat].UserState = 1;
     SendSetup();
-    FillWithComputerPlayers();
+    FillWithComputerPlayers(Now);
 }

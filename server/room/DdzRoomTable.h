@@ -1,7 +1,8 @@
 // One table of the room: who sits at its three seats and who watches, the game they play, and every frame
 // the table's users receive. Persons come and go through the room; the table seats computer players in
-// the empty seats while a person sits there, keeps the seat of a player who left during a game (trustee
-// plays it) until the game ends, and settles every game in score and beans, in the room's records too.
+// the empty seats while a person sits there (each with a nickname and face of its own, none in use at the
+// table), keeps the seat of a player who left during a game (trustee plays it) until the game ends, and
+// settles every game in score and beans, in the room's records too. A table that closes starts no game.
 #pragma once
 
 #include "room/DdzClientFrame.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class TDdzRoomTable {
@@ -45,6 +47,11 @@ public:
     void Leave(std::unique_ptr<TDdzRoomUser> User, bool Disconnected, TTime Now);
     // The clock: the game's countdowns, the computer players' decisions, the ready countdown.
     void Tick(TTime Now);
+    // The server stops: from now on no game starts here and the clock stands still. A running game is
+    // played out at once as a game that its persons left: trustee plays their seats, the computer players
+    // decide without thinking, and it is settled as usual. True when a game was settled; a game still
+    // bidding that nobody bid in is dealt again by the rules, and ends unsettled, as nothing was at stake.
+    bool Close(TTime Now);
     // A frame to every user of the table whose table has entered, but Except.
     void Broadcast(std::span<const std::uint8_t> Frame, const TDdzRoomUser* Except = nullptr) const {
         FSeating.Broadcast(Frame, Except);
@@ -53,7 +60,10 @@ public:
 private:
     void StandUp(TDdzRoomUser& User);
     void RemoveComputerPlayer(std::int32_t Seat);
-    void FillWithComputerPlayers();
+    void SeatComputerPlayer(std::int32_t Seat);
+    void FillWithComputerPlayers(TTime Now);
+    // A computer player who goes by the nickname makes way for one with another, while no game runs.
+    void FreeNickName(const std::string& NickName);
 
     void Enter(TDdzRoomUser& User, TTime Now);
     void RequestSeat(TDdzRoomUser& User, std::uint8_t Seat, bool Seated, TTime Now);
@@ -72,7 +82,9 @@ private:
     void DeliverToSeat(const TDdzMessage& Message, std::span<const std::uint8_t> Frame) const;
     void SendScene(const TDdzRoomUser& User, TTime Now) const;
     void SendSetup() const;
-    void Settle();
+    void Settle(TTime Now);
+    // The time of the next decision of the running game: its countdown's end or a computer player's move.
+    TTime NextDecisionAt(TTime Now) const;
 
     const std::int32_t FNumber;
     const TDdzRoomOptions& FOptions;
@@ -82,4 +94,5 @@ private:
     std::uint32_t FBotSeed;
     // The ready countdown ran out and was dealt with.
     bool FCountdownOver = false;
+    bool FClosing = false;
 };

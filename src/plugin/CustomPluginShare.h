@@ -213,6 +213,9 @@ public:
     const std::string& HostFolder() const { return FHostFolder; }
     const std::string& FaceBigFolder() const { return FFaceBigFolder; }
     const std::string& PluginFolder() const { return FPluginFolder; }
+    // Where the option file and snapshots go: the plug-in folder, or the player's own where he may not
+    // write there.
+    const std::string& SettingsFolder() const { return FSettingsFolder; }
     const std::string& ImageFolder() const { return FImageFolder; }
     const std::string& SoundFolder() const { return FSoundFolder; }
     TIniFile* OptionFile() const { return FOptionFile.get(); }
@@ -275,7 +278,7 @@ private:
     std::int64_t FOwnUserID = 0;
     std::string FOwnNickName;
     IVeylOpenInterfaceReq* FHost = nullptr;
-    std::string FHostFolder, FFaceBigFolder, FPluginFolder, FImageFolder, FSoundFolder;
+    std::string FHostFolder, FFaceBigFolder, FPluginFolder, FSettingsFolder, FImageFolder, FSoundFolder;
     std::array<std::uint8_t, 8> FHostValue{};
     std::int64_t FCookie = 0;
     std::string FIconName;

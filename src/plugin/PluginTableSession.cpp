@@ -4,6 +4,7 @@
 #include "platform/Com.h"
 #include "platform/IniFile.h"
 #include "platform/MarkerWindow.h"
+#include "platform/SettingsFolder.h"
 #include "plugin/CustomPluginShare.h"
 
 #include <QBitmap>
@@ -49,7 +50,9 @@ void TPluginTableSession::Start(const std::string& NickName, std::int64_t Cookie
     ResolveFolders();
     if (S.FHost) OleCheck(S.FHost->GetFaceImages(S.FCookie, &S.FFaceImages));
 
-    S.FOptionFile = std::make_unique<TIniFile>(S.FPluginFolder + GUIDToString(S.FClassID) + ".ini");
+    const std::string OptionFileName = GUIDToString(S.FClassID) + ".ini";
+    S.FSettingsFolder = SettingsFolderFor(S.FPluginFolder, OptionFileName);
+    S.FOptionFile = std::make_unique<TIniFile>(S.FSettingsFolder + OptionFileName);
     S.LoadOptions();
     LoadIcon();
     S.FLevels.Load(*S.FOptionFile);

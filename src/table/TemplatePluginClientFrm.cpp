@@ -367,7 +367,7 @@ void TFormPluginClient::ChangeSkin() {
 
 void TFormPluginClient::SnapShot() {
     const std::string Path =
-        SaveTableSnapshot(*this, FPluginShare->PluginFolder(), QDateTime::currentDateTime());
+        SaveTableSnapshot(*this, FPluginShare->SettingsFolder(), QDateTime::currentDateTime());
     FPluginShare->ShowChatText("截图路径为：\r\n" + Path, SnapshotLineSender);
 }
 

@@ -1,5 +1,7 @@
 #include "cards/CardNotation.h"
 
+#include "cards/CardText.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -7,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view RankLetters = "3456789TJQKA2xX";
 constexpr std::string_view SuitLetters = "dchs";
 
 std::uint8_t RankOfLetter(char Letter) {
@@ -41,12 +42,7 @@ TGameCard Card(std::string_view Text) {
 }
 
 std::string Ranks(std::span<const TGameCard> Cards) {
-    std::string Text;
-    for (TGameCard C : Cards) {
-        const int Rank = CardRank(C);
-        Text += Rank >= RankLowest && Rank <= RankBigJoker ? RankLetters[Rank - RankLowest] : '?';
-    }
-    return Text;
+    return RanksText(Cards);
 }
 
 TGameCardAry FullDeck() {

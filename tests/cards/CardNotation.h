@@ -1,6 +1,7 @@
-// Cards written as text in tests and benchmarks. Ranks: 3-9, T, J, Q, K, A, 2, x (small joker), X (big
-// joker). A rank may be followed by its suit d, c, h or s; without one, repeats of a rank take diamonds,
-// clubs, hearts and spades in turn. Spaces and '+' are ignored. "33 44 55" is a pair straight.
+// Cards written as text in tests and benchmarks, in the rank letters of cards/CardText.h: 3-9, T, J, Q, K,
+// A, 2, x (small joker), X (big joker). A rank may be followed by its suit d, c, h or s; without one,
+// repeats of a rank take diamonds, clubs, hearts and spades in turn. Spaces and '+' are ignored, so a play
+// the lobby writes ("333+4") reads back. "33 44 55" is a pair straight.
 #pragma once
 
 #include "cards/TemplateCardGlobalST.h"

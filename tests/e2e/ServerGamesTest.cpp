@@ -42,16 +42,20 @@ std::vector<TResultEntry> ServerResult(const std::string& Output) {
     return Entries;
 }
 
-// The score changes of the table's own result lines: "filter: 本局积分:" then "\r" + "name : +N" per player.
+// The score changes of the table's own result lines: "filter: 本局积分:", then "filter: NAME : +N" per
+// player up to "filter: 本局游戏豆:".
 std::vector<std::int64_t> TableResultLine(const std::string& Output) {
-    std::smatch Line;
-    EXPECT_TRUE(std::regex_search(Output, Line, std::regex("filter: 本局积分:([^\n]*)"))) << Output;
+    const std::size_t Start = Output.find("filter: 本局积分:\n");
+    EXPECT_NE(Start, std::string::npos) << Output;
     std::vector<std::int64_t> Changes;
-    std::istringstream Players(Line[1].str());
-    std::string Player;
-    while (std::getline(Players, Player, '\r'))
-        if (const std::size_t Colon = Player.rfind(':'); Colon != std::string::npos)
-            Changes.push_back(std::stoll(Player.substr(Colon + 1)));
+    if (Start == std::string::npos) return Changes;
+    std::istringstream Lines(Output.substr(Start));
+    std::string Line;
+    std::getline(Lines, Line);
+    while (std::getline(Lines, Line) && Line.find("本局游戏豆") == std::string::npos)
+        if (const std::size_t Colon = Line.rfind(':');
+            Line.starts_with("filter: ") && Colon != std::string::npos)
+            Changes.push_back(std::stoll(Line.substr(Colon + 1)));
     return Changes;
 }
 

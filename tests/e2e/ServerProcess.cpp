@@ -42,9 +42,10 @@ TLobbyProcess::TLobbyProcess(std::uint16_t Port, std::int64_t UserID, const std:
     Environment.remove("DISPLAY");
     Environment.remove("WAYLAND_DISPLAY");
     FProcess.setProcessEnvironment(Environment);
-    FProcess.start(PELLIMOR_LOBBY_FILE, {"--server", "127.0.0.1:" + QString::number(Port), "--user",
-                                         QString::number(UserID), "--name", QString::fromStdString(NickName),
-                                         "--seat", QString::number(Seat), "--table", QString::number(Table)});
+    FProcess.start(PELLIMOR_LOBBY_FILE,
+                   {"--server", "127.0.0.1:" + QString::number(Port), "--user", QString::number(UserID),
+                    "--name", QString::fromStdString(NickName), "--seat", QString::number(Seat), "--table",
+                    QString::number(Table), "--verbose"});
 }
 
 bool TLobbyProcess::WaitForOutput(const std::string& Text) {

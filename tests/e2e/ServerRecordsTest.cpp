@@ -209,7 +209,8 @@ TEST(ServerRecordsTest, TheLobbysOwnServerRanksItsPlayerAndPointsTheTableAtItsLi
     Environment.remove("WAYLAND_DISPLAY");
     Lobby.setProcessEnvironment(Environment);
     // A second game leaves time to ask the list after the first.
-    Lobby.start(QString::fromStdString(Folder.Lobby()), {"--think", "0", "--games", "2", "--user", "10007"});
+    Lobby.start(QString::fromStdString(Folder.Lobby()),
+                {"--think", "0", "--games", "2", "--user", "10007", "--verbose"});
     std::string Output;
     while (Output.find("server result:") == std::string::npos && Lobby.waitForReadyRead(60000))
         Output += Lobby.readAllStandardOutput().toStdString();

@@ -15,6 +15,7 @@ TLobbyTableFixture::TLobbyTableFixture(TDdzRoomOptions RoomOptions, bool AutoPla
     Options.UserID = OwnUserID;
     Options.Seat = OwnSeat;
     Options.AutoPlay = AutoPlay;
+    Options.Verbose = true; // the tests read the frame trace
     Options.ThinkMs = Room.Options().BotThinkMs;
 }
 

@@ -27,7 +27,7 @@ TEST_F(TLobbyTest, PlaysAGameAtItsOwnServerAndLeavesCleanly) {
     Environment.remove("DISPLAY");
     Environment.remove("WAYLAND_DISPLAY"); // it must find its way offscreen by itself
     Lobby.setProcessEnvironment(Environment);
-    Lobby.start(PELLIMOR_LOBBY_FILE, {"--think", "0"});
+    Lobby.start(PELLIMOR_LOBBY_FILE, {"--think", "0", "--verbose"});
     ASSERT_TRUE(Lobby.waitForFinished(120000));
     const std::string Output = Lobby.readAllStandardOutput().toStdString();
     EXPECT_EQ(Lobby.exitStatus(), QProcess::NormalExit);

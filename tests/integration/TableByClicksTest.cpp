@@ -7,6 +7,7 @@
 #include "platform/Com.h"
 #include "resources/ConfigPoint.h"
 #include "resources/TemplatePicConfigMgr.h"
+#include "room/DdzComputerIdentity.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -301,8 +304,14 @@ TEST_F(TTableByClicksTest, ThePlayerOpensTheRoomPanelsAndTalksByKeys) {
         ++Names;
     ASSERT_LT(Names, Rows->columnCount()) << "a nickname column";
     EXPECT_EQ(Rows->topLevelItem(0)->text(Names), QString::fromStdString(OwnNickName));
+    const auto IsComputerName = [](const QString& Name) {
+        const auto Known = TDdzComputerIdentity::Names();
+        return std::any_of(Known.begin(), Known.end(),
+                           [&](const auto& Entry) { return Name == QString::fromUtf8(Entry.NickName); });
+    };
     for (int Row = 1; Row < 3; ++Row)
-        EXPECT_TRUE(Rows->topLevelItem(Row)->text(Names).startsWith("电脑")) << Row;
+        EXPECT_TRUE(IsComputerName(Rows->topLevelItem(Row)->text(Names))) << Row;
+    EXPECT_NE(Rows->topLevelItem(1)->text(Names), Rows->topLevelItem(2)->text(Names));
 
     // The history of the table lists the same three, the player first.
     ClickAt(PointOf(Skin().HistoryList.BtnHide), "PopHistoryBtn");

@@ -1,9 +1,4 @@
-// pack-tool: writes and reads the skin's resource packs.
-//   pack-tool create OUT.dat DIR [--pack-key K] [--file-key K]
-//   pack-tool list PACK.dat
-//   pack-tool extract PACK.dat DIR
-//   pack-tool verify PACK.dat
-// Exit status 0 on success, 1 when a command fails, 2 for a wrong command line.
+// pack-tool: writes and reads the skin's resource packs; `pack-tool --help` describes the commands.
 #include "pack-tool/PackToolCommands.h"
 #include "resources/IntegerText.h"
 
@@ -17,7 +12,25 @@ namespace {
 const char* const SUsage = "usage: pack-tool create OUT.dat DIR [--pack-key K] [--file-key K]\n"
                            "       pack-tool list PACK.dat\n"
                            "       pack-tool extract PACK.dat DIR\n"
-                           "       pack-tool verify PACK.dat\n";
+                           "       pack-tool verify PACK.dat\n"
+                           "       pack-tool --help\n";
+
+const char* const SHelp =
+    "Writes and reads the resource packs of a skin.\n"
+    "\n"
+    "commands:\n"
+    "  create OUT.dat DIR    packs the files of DIR (and of its subfolders, one level) into OUT.dat\n"
+    "  list PACK.dat         prints each file of the pack: its size, a tab, its name\n"
+    "  extract PACK.dat DIR  writes every file of the pack into DIR, made when missing\n"
+    "  verify PACK.dat       loads and checks the pack and says what it holds\n"
+    "options:\n"
+    "  --pack-key K          create: the key of the data area, 0 to 255 (random when not given)\n"
+    "  --file-key K          create: the key of each file, 0 to 255 (random per file when not given)\n"
+    "  --help                prints this text\n"
+    "exit status:\n"
+    "  0  the command succeeded (or --help)\n"
+    "  1  the command failed; the reason is on standard error\n"
+    "  2  the command line is wrong; the usage is on standard error\n";
 
 struct EUsage {};
 
@@ -58,6 +71,10 @@ void Run(const std::vector<std::string>& Args) {
 } // namespace
 
 int main(int Argc, char** Argv) {
+    if (Argc == 2 && std::string(Argv[1]) == "--help") {
+        std::cout << SUsage << '\n' << SHelp;
+        return 0;
+    }
     try {
         Run(std::vector<std::string>(Argv + 1, Argv + Argc));
         return 0;

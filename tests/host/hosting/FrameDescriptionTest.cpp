@@ -1,4 +1,5 @@
-// The lobby's readable line for each frame the table sends, read from what the frame writer writes.
+// The lobby's trace: a readable line for each frame the table sends and the server's raw result, read from
+// what the frame writer writes.
 #include "hosting/FrameDescription.h"
 
 #include "frames/PluginFrameWriter.h"
@@ -36,6 +37,16 @@ TEST(FrameDescription, ShortOrUnknownFramesAreShownAsBytes) {
     EXPECT_EQ(DescribeFrame(0, {3, 1, 2}), "frame [03 01 02]");
     EXPECT_EQ(DescribeFrame(0, {99}), "frame [63]");
     EXPECT_EQ(DescribeFrame(0, {}), "frame []");
+}
+
+TEST(FrameDescription, TheServersResultShowsEachUsersFigures) {
+    const std::vector<std::uint8_t> Result =
+        W::GameResult(1, {{10001, -3, 97, -30, 970}, {20002, 6, 6, 60, 60}});
+    EXPECT_EQ(DescribeResultFrame(Result), "server result: 10001 -3 -30, 20002 6 60");
+    EXPECT_EQ(DescribeResultFrame(W::GameResult(1, {})), "server result:");
+    EXPECT_EQ(DescribeResultFrame(std::span(Result).first(6 + 40 + 39)), std::nullopt) << "cut short";
+    EXPECT_EQ(DescribeResultFrame(W::LeaveRoom(10001)), std::nullopt);
+    EXPECT_EQ(DescribeResultFrame({}), std::nullopt);
 }
 
 } // namespace
