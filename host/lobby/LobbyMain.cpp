@@ -109,6 +109,11 @@ int main(int argc, char** argv) {
         std::unique_ptr<THostLink> Link;
         std::optional<std::string> TopListURL = Options.TopListURL;
         if (Options.ReplayFile) {
+            const TDdzLogin Recorded = RecordedLogin(*Options.ReplayFile);
+            Options.UserID = Recorded.UserID;
+            Options.NickName = Recorded.NickName;
+            Options.Table = Recorded.Table;
+            Options.Seat = Recorded.Seat;
             Link = OpenReplayLink(*Options.ReplayFile, Options.Speed);
             Print("replaying " + *Options.ReplayFile);
         } else if (Options.ServerHost) {

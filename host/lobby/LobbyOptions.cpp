@@ -39,6 +39,7 @@ const std::string& NotEmpty(const std::string& Name, const std::string& Value) {
 TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
     TLobbyOptions Options;
     std::string OwnServerOption; // the last option that sets up the own server
+    std::string PlayerOption;    // the last option that names the player or his place
     bool SpeedGiven = false;
     for (std::size_t I = 0; I < Arguments.size(); ++I) {
         const std::string& Name = Arguments[I];
@@ -66,12 +67,16 @@ TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
                 CommandLineNumber<std::uint16_t>(Name, std::string_view(Value).substr(Colon + 1), 1, 65535);
         } else if (Name == "--user") {
             Options.UserID = CommandLineNumber<std::int64_t>(Name, Value, 10001, 999'999'999'999);
+            PlayerOption = Name;
         } else if (Name == "--name") {
             Options.NickName = Value;
+            PlayerOption = Name;
         } else if (Name == "--table") {
             Options.Table = CommandLineNumber<std::int32_t>(Name, Value, 0, 999);
+            PlayerOption = Name;
         } else if (Name == "--seat") {
             Options.Seat = CommandLineNumber<std::int32_t>(Name, Value, 0, 2);
+            PlayerOption = Name;
         } else if (Name == "--games") {
             Options.Games = CommandLineNumber<std::int32_t>(Name, Value, 0, 1'000'000);
         } else if (Name == "--think") {
@@ -116,6 +121,8 @@ TLobbyOptions TLobbyOptions::Parse(const std::vector<std::string>& Arguments) {
         if (!OwnServerOption.empty()) Refuse(OwnServerOption);
         if (Options.RecordFile) Refuse("--record");
         if (Options.Watch) Refuse("--watch");
+        if (!PlayerOption.empty())
+            throw ECommandLineError(PlayerOption + ": not with --replay; the recording names the player");
         if (Options.AutoPlay) Refuse("--autoplay");
     }
     return Options;

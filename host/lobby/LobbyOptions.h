@@ -52,7 +52,7 @@ struct TLobbyOptions {
         "             [--seat N] [--watch] [--autoplay] [--games N] [--think MS] [--db "
         "FILE|postgresql://...]\n"
         "             [--http-port N] [--seed N] [--record FILE] [--verbose]\n"
-        "       lobby --replay FILE [--speed X] [--user ID] [--verbose]\n"
+        "       lobby --replay FILE [--speed X] [--verbose]\n"
         "       lobby --help\n"
         "\n"
         "Seats the player at a table of the module libPellimor_C.so and relays the table's frames to a game\n"
@@ -79,8 +79,8 @@ struct TLobbyOptions {
         "  --seed N            the own server deals from seed N (0 to 4294967295; default: a random seed,\n"
         "                      printed so that the games can be dealt again)\n"
         "  --record FILE       write every message between the table and the server to FILE\n"
-        "  --replay FILE       show the games recorded in FILE, without a server (with the --user ID they\n"
-        "                      were recorded with); on a display the window stays open after the end\n"
+        "  --replay FILE       show the games recorded in FILE, without a server, as the player who\n"
+        "                      recorded them saw them; on a display the window stays open after the end\n"
         "  --speed X           with --replay: play the recording X times as fast (X > 0; default 1)\n"
         "  --verbose           print also the trace of the frames the table sends and the server's raw\n"
         "                      results\n"
@@ -95,6 +95,7 @@ struct TLobbyOptions {
     // Raises ECommandLineHelp for --help, and ECommandLineError for a line it cannot use: --db, --http-port
     // and --seed set up the own server and --toplist names another server's list, so each goes only with
     // or only without --server; --replay plays no server at all and goes with none of them, nor with
-    // --record, --watch or --autoplay; --speed goes only with --replay.
+    // --record, --watch, --autoplay or the player's --user, --name, --table and --seat (the recording names
+    // them); --speed goes only with --replay.
     static TLobbyOptions Parse(const std::vector<std::string>& Arguments);
 };

@@ -107,6 +107,12 @@ void TTableReplayLink::Hand(const TTableRecord& Record) {
 
 } // namespace
 
+TDdzLogin RecordedLogin(const std::string& File) {
+    for (const TTableRecord& Record : ReadTableRecordingFile(File))
+        if (const auto* Login = std::get_if<TDdzLogin>(&Record.Message)) return *Login;
+    throw ETableRecordingError("the table recording " + File + " holds no login");
+}
+
 std::unique_ptr<THostLink> OpenReplayLink(const std::string& File, double Speed) {
     if (!(Speed > 0) || !std::isfinite(Speed))
         throw std::invalid_argument("the replay speed must be a number above 0, not " +

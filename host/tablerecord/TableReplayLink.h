@@ -17,3 +17,6 @@
 // recording's last record has passed, the link ends with OnClosed("end of the recording"); Close ends it
 // early (OnClosed follows from Poll).
 std::unique_ptr<THostLink> OpenReplayLink(const std::string& File, double Speed);
+// The login the recording holds: the player whose table it shows. Raises ETableRecordingError as
+// OpenReplayLink does, and when the recording holds no login.
+TDdzLogin RecordedLogin(const std::string& File);

@@ -41,10 +41,9 @@ TEST(LobbyOptionsTest, TheOwnServerDealsFromAGivenSeedAndTheReplayFromARecording
     EXPECT_EQ(TLobbyOptions::Parse({"--server", "h:1", "--record", "r"}).RecordFile, "r");
 
     const TLobbyOptions Replay =
-        TLobbyOptions::Parse({"--replay", "game.rec", "--speed", "2.5", "--user", "10007"});
+        TLobbyOptions::Parse({"--replay", "game.rec", "--speed", "2.5", "--verbose"});
     EXPECT_EQ(Replay.ReplayFile, "game.rec");
     EXPECT_EQ(Replay.Speed, 2.5);
-    EXPECT_EQ(Replay.UserID, 10007);
     EXPECT_EQ(TLobbyOptions::Parse({"--speed", "0.01", "--replay", "r"}).Speed, 0.01);
 }
 
@@ -95,6 +94,10 @@ TEST(LobbyOptionsTest, LinesThatCannotBeUsedAreRefused) {
              TArguments{"--replay", "r", "--db", "records.db"},
              TArguments{"--replay", "r", "--autoplay"},
              TArguments{"--replay", "r", "--watch"},
+             TArguments{"--user", "10007", "--replay", "r"}, // the recording names the player
+             TArguments{"--replay", "r", "--name", "X"},
+             TArguments{"--replay", "r", "--table", "3"},
+             TArguments{"--replay", "r", "--seat", "1"},
              TArguments{"--verbose", "yes"}, // a flag takes no value
          })
         EXPECT_THROW(TLobbyOptions::Parse(Arguments), ECommandLineError) << Arguments.back();

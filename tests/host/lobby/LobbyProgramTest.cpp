@@ -82,14 +82,17 @@ TEST(LobbyProgram, ARecordedGameIsShownAgainAndOnADisplayTheTableStaysAfterTheEn
     QTemporaryDir Folder;
     ASSERT_TRUE(Folder.isValid());
     const QString Recording = Folder.filePath("game.rec");
-    const TRun Live = RunLobby({"--games", "1", "--think", "0", "--seed", "3", "--record", Recording});
+    const TRun Live = RunLobby({"--games", "1", "--think", "0", "--seed", "3", "--user", "10042", "--name",
+                                "录像者", "--record", Recording});
     ASSERT_EQ(Live.ExitCode, 0) << Live.Errors;
     EXPECT_THAT(Live.Output, HasSubstr("\nrecording the table in " + Recording.toStdString() + "\n"));
 
-    // Offscreen the lobby leaves at the end of the recording, having shown the same game.
+    // Offscreen the lobby leaves at the end of the recording, having shown the same game to the player who
+    // recorded it.
     const TRun Replay = RunLobby({"--replay", Recording, "--speed", "50"});
     ASSERT_EQ(Replay.ExitCode, 0) << Replay.Errors;
     SCOPED_TRACE(Replay.Output);
+    EXPECT_THAT(Replay.Output, HasSubstr("\nlogin accepted: 录像者 (10042) at table 0\n"));
     for (const char* Pattern : {"cards dealt: .*", "\\S+ is the landlord.*", "game over: .*", "result: .*"}) {
         EXPECT_NE(LineMatching(Replay.Output, Pattern), "") << Pattern;
         EXPECT_EQ(LineMatching(Replay.Output, Pattern), LineMatching(Live.Output, Pattern)) << Pattern;

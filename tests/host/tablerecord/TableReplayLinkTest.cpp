@@ -148,10 +148,19 @@ TEST_F(TableReplayLinkTest, ReplaysWhatTheRecordingLinkWrote) {
         Recording->Close();
         Recording->Poll();
     }
+    EXPECT_EQ(RecordedLogin(File).NickName, "玩家三");
     Open(1e6);
     Link->Login(TDdzLogin{});
     PollUntil([&] { return !Link->Connected(); });
     EXPECT_THAT(Seen, ElementsAre("answer 欢迎玩家三", "frame 4", "frame 5", "closed end of the recording"));
+}
+
+TEST_F(TableReplayLinkTest, ARecordingWithoutALoginNamesNoPlayer) {
+    const TBytes Bytes = EncodeTableRecording({{5, TRecordedServerFrame{{3, 1}}}});
+    std::ofstream(File, std::ios::binary)
+        .write(reinterpret_cast<const char*>(Bytes.data()), std::streamsize(Bytes.size()));
+    EXPECT_THAT([&] { RecordedLogin(File); },
+                testing::ThrowsMessage<ETableRecordingError>(HasSubstr(File + " holds no login")));
 }
 
 TEST_F(TableReplayLinkTest, RefusesABadRecordingOrSpeed) {
