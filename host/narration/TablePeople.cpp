@@ -6,11 +6,12 @@ std::string TTablePeople::Where(const TPerson& Person) {
 
 std::optional<std::string> TTablePeople::Arrive(const STRU_PLUGIN_USERINFO& User) {
     const TPerson Person{ShownNickName(User.NickName), User.Seat, User.Seated != 0};
-    const auto Known = FPeople.find(User.UserID);
+    const std::int64_t UserID = User.UserID; // a copy: the record is packed
+    const auto Known = FPeople.find(UserID);
     if (Known != FPeople.end() && Known->second.Name == Person.Name && Known->second.Seat == Person.Seat &&
         Known->second.Seated == Person.Seated)
         return std::nullopt;
-    FPeople[User.UserID] = Person;
+    FPeople[UserID] = Person;
     return Where(Person);
 }
 

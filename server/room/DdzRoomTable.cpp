@@ -63,7 +63,7 @@ void TDdzRoomTable::SeatComputerPlayer(std::int32_t Seat) {
     std::vector<std::uint16_t> Faces;
     for (const TDdzRoomUser* Member : FSeating.Members()) {
         Names.push_back(ShownNickName(Member->Info.NickName));
-        Faces.push_back(Member->Info.Face);
+        Faces.push_back(std::uint16_t(Member->Info.Face)); // a copy: the record is packed
     }
     const std::uint32_t Seed = FBotSeed++;
     const TDdzComputerIdentity Identity = TDdzComputerIdentity::Draw(Seed, Names, Faces);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -60,12 +61,17 @@ TEST(KilledWriter, LeavesTheOldOrTheNewFileAndItsTemporariesAreCleared) {
         const auto WriteTime = std::chrono::steady_clock::now() - Begin;
         const TBytes First = FileBytes(FileName);
         ASSERT_NE(First, Second);
-        // Kills land anywhere in the writer's first three writes, however long a write takes here.
-        std::uniform_int_distribution<long> KillDelayUs(
-            0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(WriteTime).count() + 100);
+        // Kills land anywhere in the writer's first three writes, however long a write takes here. A forked
+        // writer may be much slower than this process (copied pages, a sanitizer's bookkeeping): while no
+        // kill has yet landed during a write, the window widens, up to a fifth of a second.
+        long MaxKillDelayUs =
+            3 * std::chrono::duration_cast<std::chrono::microseconds>(WriteTime).count() + 100;
 
         int KilledMidWrite = 0;
         for (int Round = 0; Round < 60; ++Round) {
+            if (Round >= 10 && KilledMidWrite == 0)
+                MaxKillDelayUs = std::min(MaxKillDelayUs * 3 / 2, 200'000L);
+            std::uniform_int_distribution<long> KillDelayUs(0, MaxKillDelayUs);
             int Started[2];
             ASSERT_EQ(pipe(Started), 0);
             const pid_t Writer = fork();
