@@ -35,7 +35,7 @@ std::optional<std::string> TTablePeople::Leave(std::int64_t UserID) {
 
 void TTablePeople::Take(const TPluginTableSetupMessage& Setup) {
     for (const TPluginPlayerEntry& Player : Setup.Players) {
-        TPerson& Person = FPeople[Player.UserID];
+        TPerson& Person = FPeople[std::int64_t(Player.UserID)]; // a copy: the entry is packed
         Person.Name = ShownNickName(Player.NickName);
         Person.Seat = Player.Seat;
         Person.Seated = true;

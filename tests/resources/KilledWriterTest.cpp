@@ -62,15 +62,16 @@ TEST(KilledWriter, LeavesTheOldOrTheNewFileAndItsTemporariesAreCleared) {
         const TBytes First = FileBytes(FileName);
         ASSERT_NE(First, Second);
         // Kills land anywhere in the writer's first three writes, however long a write takes here. A forked
-        // writer may be much slower than this process (copied pages, a sanitizer's bookkeeping): while no
-        // kill has yet landed during a write, the window widens, up to a fifth of a second.
+        // writer may be much slower than this process and spend most of a write preparing it (copied pages,
+        // a sanitizer's bookkeeping): while no kill has yet landed during a write, the window widens up to
+        // 50 ms and the rounds go on, up to 400.
         long MaxKillDelayUs =
             3 * std::chrono::duration_cast<std::chrono::microseconds>(WriteTime).count() + 100;
 
         int KilledMidWrite = 0;
-        for (int Round = 0; Round < 60; ++Round) {
+        for (int Round = 0; Round < 60 || (KilledMidWrite == 0 && Round < 400); ++Round) {
             if (Round >= 10 && KilledMidWrite == 0)
-                MaxKillDelayUs = std::min(MaxKillDelayUs * 3 / 2, 200'000L);
+                MaxKillDelayUs = std::min(MaxKillDelayUs * 3 / 2, 50'000L);
             std::uniform_int_distribution<long> KillDelayUs(0, MaxKillDelayUs);
             int Started[2];
             ASSERT_EQ(pipe(Started), 0);

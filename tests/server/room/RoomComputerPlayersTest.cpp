@@ -100,12 +100,15 @@ TEST_F(RoomComputerPlayersTest, EveryTableOfEverySeedSeatsComputerPlayersWithNam
                 if (Seat == Table % 3) continue; // the person
                 EXPECT_TRUE(IsOurName(Name)) << Name;
                 Seen.insert(Name);
-                EXPECT_GE(Info.Face, 1) << "face 0 stands for a hidden user";
-                EXPECT_LT(Info.Face, FaceCount);
-                EXPECT_EQ(Info.FaceIndex, Info.Face);
-                EXPECT_EQ(Info.Face % 2 == 1, Info.Sex == 0)
-                    << "the generated faces with odd numbers are women";
-                Faces.insert(Info.Face);
+                // Copies: the record is packed, and the checks take their values by reference.
+                const std::uint16_t Face = Info.Face;
+                const std::int32_t FaceIndex = Info.FaceIndex;
+                const std::uint8_t Sex = Info.Sex;
+                EXPECT_GE(Face, 1) << "face 0 stands for a hidden user";
+                EXPECT_LT(Face, FaceCount);
+                EXPECT_EQ(FaceIndex, Face);
+                EXPECT_EQ(Face % 2 == 1, Sex == 0) << "the generated faces with odd numbers are women";
+                Faces.insert(Face);
             }
             EXPECT_EQ(AtTable.size(), 3u) << "seed " << Seed << ", table " << Table;
             EXPECT_EQ(Faces.size(), 2u) << "seed " << Seed << ", table " << Table;
