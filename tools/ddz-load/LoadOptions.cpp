@@ -42,7 +42,10 @@ const char* const TLoadOptions::Usage =
     "(median, p99, max), the server's memory (peak, and per player) and CPU (% of one core). Checks that "
     "every\n"
     "game ended, every result was zero-sum, no card of a deal was lost or doubled and every play came from\n"
-    "its player's hand once; exits with 0 only when all of that holds, 1 otherwise, 2 for a bad line.";
+    "its player's hand once.\n"
+    "\n"
+    "Exit codes: 0 every invariant held, 1 a violation or a failure, 2 the command line cannot be used\n"
+    "(--help prints this text and exits with 0).";
 
 namespace {
 
@@ -78,7 +81,7 @@ TLoadOptions TLoadOptions::Parse(const std::vector<std::string>& Arguments) {
     TLoadOptions Options;
     for (std::size_t I = 0; I < Arguments.size(); ++I) {
         const std::string& Name = Arguments[I];
-        if (Name == "--help") throw ECommandLineError("");
+        if (Name == "--help") throw ECommandLineHelp();
         if (I + 1 == Arguments.size()) throw ECommandLineError(Name + ": a value is missing");
         const std::string& Value = Arguments[++I];
         if (Name == "--players")

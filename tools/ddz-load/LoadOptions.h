@@ -49,6 +49,6 @@ struct TLoadOptions {
     bool OwnServer() const { return ServerAddress.empty(); }
 
     static const char* const Usage;
-    // Raises ECommandLineError for a line it cannot use (with an empty message for --help).
+    // Raises ECommandLineHelp for --help and ECommandLineError for a line it cannot use.
     static TLoadOptions Parse(const std::vector<std::string>& Arguments);
 };

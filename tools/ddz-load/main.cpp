@@ -5,13 +5,14 @@
 
 #include <cstdio>
 #include <exception>
-#include <optional>
+#include <variant>
 
 int main(int argc, char** argv) {
-    const std::optional<TLoadOptions> Options = ReadCommandLine<TLoadOptions>("ddz-load", argc, argv);
-    if (!Options) return 2;
+    const std::variant<TLoadOptions, int> Line =
+        ReadCommandLineOrExitCode<TLoadOptions>("ddz-load", argc, argv);
+    if (const int* ExitCode = std::get_if<int>(&Line)) return *ExitCode;
     try {
-        TLoadRun Run(*Options);
+        TLoadRun Run(std::get<TLoadOptions>(Line));
         return Run.Execute();
     } catch (const std::exception& Error) {
         std::fprintf(stderr, "ddz-load: %s\n", Error.what());

@@ -59,7 +59,7 @@ TEST(LoadRun, ThreeHundredPlayersWithFaultsAndShoutersKeepEveryInvariant) {
 
 TEST(LoadRun, HelpAndLinesThatCannotBeUsedSayHowToCallIt) {
     const TRun Help = RunLoad("--help");
-    EXPECT_EQ(Help.ExitCode, 2);
+    EXPECT_EQ(Help.ExitCode, 0);
     EXPECT_NE(Help.Output.find("usage: ddz-load"), std::string::npos);
     EXPECT_NE(Help.Output.find("--lies R"), std::string::npos);
     const TRun Bad = RunLoad("--players 0");
