@@ -5,6 +5,7 @@
 #include "common/SeedFolder.h"
 #include "frames/PluginFrame.h"
 #include "frames/PluginFrameWriter.h"
+#include "frames/TableFrameSub.h"
 #include "hostlink/InProcessHostLink.h"
 #include "link/DdzLinkCodec.h"
 #include "room/DdzRoom.h"
@@ -45,11 +46,6 @@ TDdzLogin Login() {
     return Login;
 }
 
-bool IsGameEnd(std::span<const std::uint8_t> Frame) {
-    return Frame.size() >= TPluginFrame::TableHeader && Frame[0] == TPluginFrame::TableMain &&
-           Frame[9] == TPluginFrame::GameEnd;
-}
-
 TBytes FileBytes(const std::filesystem::path& File) {
     std::ifstream Stream(File, std::ios::binary);
     return {std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
@@ -70,7 +66,7 @@ TBytes RecordedGame(const std::filesystem::path& File) {
         if (Ended) return;
         for (const auto& Answer : Player.Follow(Frame))
             Link->SendFrame(0, Answer);
-        if (IsGameEnd(Frame)) {
+        if (IsTableFrame(Frame, TPluginFrame::GameEnd)) {
             Ended = true;
             Link->SendFrame(0, TPluginFrameWriter::LeaveRoom(Own));
             Link->Close();

@@ -2,6 +2,7 @@
 
 #include "autoplay/HostAutoPlayer.h"
 #include "frames/PluginFrameWriter.h"
+#include "frames/TableFrameSub.h"
 #include "room/DdzRoom.h"
 
 #include <stdexcept>
@@ -21,11 +22,6 @@ public:
     }
     void Close() override {}
 };
-
-bool IsGameEnd(const TRecordedFrame& Frame) {
-    return Frame.size() >= TPluginFrame::TableHeader && Frame[0] == TPluginFrame::TableMain &&
-           Frame[9] == TPluginFrame::GameEnd;
-}
 
 } // namespace
 
@@ -59,7 +55,7 @@ std::vector<TRecordedFrame> RecordRoomGames(std::int64_t UserID, std::int32_t Se
         bool Answered = false;
         while (Followed < Peer.Frames.size() && Ended < Games) {
             const TRecordedFrame Frame = Peer.Frames[Followed++];
-            if (IsGameEnd(Frame)) ++Ended;
+            if (IsTableFrame(Frame, TPluginFrame::GameEnd)) ++Ended;
             for (const auto& Answer : Player.Follow(Frame)) {
                 Room.Frame(Peer, 0, Answer);
                 Answered = true;

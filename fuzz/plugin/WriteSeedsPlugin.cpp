@@ -7,6 +7,7 @@
 #include "base/ByteStream.h"
 #include "common/SeedFolder.h"
 #include "frames/PluginFrameWriter.h"
+#include "frames/TableFrameSub.h"
 #include "gamemodel/TemplateGameWriter.h"
 #include "platform/ModulePath.h"
 #include "platform/VersionBlock.h"
@@ -45,11 +46,6 @@ TBytes Records(const std::vector<TBytes>& Items, TPaint Paint = TPaint::No) {
         AppendInputRecord(Input, Item);
     if (Paint == TPaint::AtEnd) AppendInputRecord(Input, {});
     return Input;
-}
-
-bool IsTableFrame(const TBytes& Frame, std::uint8_t Sub) {
-    return Frame.size() >= TPluginFrame::TableHeader && Frame[0] == TPluginFrame::TableMain &&
-           Frame[9] == Sub;
 }
 
 // The rest of a recording after its opening (the items up to and including the first for which

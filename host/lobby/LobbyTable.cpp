@@ -2,21 +2,13 @@
 
 #include "base/GbkText.h"
 #include "frames/PluginFrame.h"
+#include "frames/TableFrameSub.h"
 #include "hosting/FrameDescription.h"
 #include "narration/TextLines.h"
 
 #include <QCoreApplication>
 
 #include <unistd.h>
-
-namespace {
-
-bool IsGameEnd(std::span<const std::uint8_t> Frame) {
-    return Frame.size() >= TPluginFrame::TableHeader && Frame[0] == TPluginFrame::TableMain &&
-           Frame[9] == TPluginFrame::GameEnd;
-}
-
-} // namespace
 
 TLobbyTable::TLobbyTable(TPluginModule& Module, THostLink& Link, const TLobbyOptions& Options, TPrint Print,
                          TFinished Finished, const std::string& HostFolder)
@@ -117,7 +109,7 @@ void TLobbyTable::OnFrame(std::span<const std::uint8_t> Frame) {
     if (FAutoPlayer)
         for (const auto& Answer : FAutoPlayer->Follow(Frame))
             FLink.SendFrame(0, Answer);
-    if (IsGameEnd(Frame) && FOptions.Games > 0 && ++FGamesEnded == FOptions.Games) {
+    if (IsTableFrame(Frame, TPluginFrame::GameEnd) && FOptions.Games > 0 && ++FGamesEnded == FOptions.Games) {
         FPrint("played " + std::to_string(FGamesEnded) + " game(s): leaving the table");
         Leave(0);
     }

@@ -3,6 +3,7 @@
 #include "autoplay/HostAutoPlayer.h"
 #include "e2e/ServerProcess.h"
 #include "frames/PluginFrameWriter.h"
+#include "frames/TableFrameSub.h"
 #include "hostlink/TcpHostLink.h"
 
 #include <asio.hpp>
@@ -115,8 +116,7 @@ TEST(ServerGamesTest, AMisbehavingClientIsClosedWhileTheGameAtItsTableEndsCorrec
     };
     Client.OnClosed = [&](const std::string&) { Closed = true; };
     Client.OnFrame = [&](std::span<const std::uint8_t> Frame) {
-        GameEnded = GameEnded || (Frame.size() >= 10 && Frame[0] == TPluginFrame::TableMain &&
-                                  Frame[9] == TPluginFrame::GameEnd);
+        GameEnded = GameEnded || IsTableFrame(Frame, TPluginFrame::GameEnd);
         const std::int32_t Seat = Player.Seat();
         for (const TDdzQuest& Wrong :
              {TDdzQuest(TPacketQuestDiscard{Seat, {CardBack}}), TDdzQuest(TPacketQuestDeclare{Seat, 4}),

@@ -6,6 +6,7 @@
 #include "cards/CardNotation.h"
 #include "cards/TemplateGameLogicProc.h"
 #include "frames/PluginFrameWriter.h"
+#include "frames/TableFrameSub.h"
 #include "gamemodel/TemplateGameWriter.h"
 #include "hostlink/InProcessHostLink.h"
 #include "room/DdzRoom.h"
@@ -61,8 +62,7 @@ protected:
                 Lines.push_back(std::move(Line));
             for (const TBytes& Answer : Player.Follow(Frame))
                 Send(Answer);
-            Ended = Ended || (Frame.size() >= TPluginFrame::TableHeader &&
-                              Frame[0] == TPluginFrame::TableMain && Frame[9] == TPluginFrame::GameEnd);
+            Ended = Ended || IsTableFrame(Frame, TPluginFrame::GameEnd);
         };
         TDdzLogin Login;
         Login.UserID = OwnUserID;
